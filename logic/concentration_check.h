@@ -1,0 +1,14 @@
+#pragma once
+
+#include "logic/window_model.h"
+
+inline constexpr char CONCENTRATION_ERROR_TEXT[] = "高浓度酒精度应在75-100之间";
+inline constexpr char CONCENTRATION_ERROR_TITLE[] = "出错啦！";
+// MB_OK | MB_ICONERROR: an error icon and a single OK button.
+inline constexpr unsigned CONCENTRATION_ERROR_STYLE = 16;
+inline constexpr char REPLACEMENT_STRENGTH[] = "95";
+
+// The handler of 编辑框_浓度1's text-changed event: refuses a strength outside 75 to 100
+// degrees, and recomputes with the method in force otherwise. A too-strong strength is also
+// reported in a message box and replaced by the replacement strength.
+void onConcentrationChanged(WindowModel& model);

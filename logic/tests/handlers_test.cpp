@@ -1,0 +1,135 @@
+#include "logic/handlers.h"
+
+#include <gtest/gtest.h>
+
+#include "logic/tests/journaling_model.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+const char kMethod1At95[] = "需要添加浓度为95的酒精体积是：789.47 ml";
+const char kMethod2At95[] = "可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水";
+
+TEST(Handlers, WindowOpensInMethod1WithItsResult) {
+  MemoryWindowModel model;
+  model.create();
+  EXPECT_EQ(model.getText(units::标签_计算结果), kMethod1At95);
+  const ControlState& target = *model.control(units::编辑框_体积2);
+  EXPECT_EQ(target.text, "1000");
+  EXPECT_FALSE(target.disabled);
+  EXPECT_EQ(target.selectionStart, 0u);
+  EXPECT_EQ(target.selectionLength, 4u);
+  const ControlState& strong = *model.control(units::编辑框_体积1);
+  EXPECT_EQ(strong.text, "");
+  EXPECT_TRUE(strong.disabled);
+  EXPECT_TRUE(model.isChecked(units::单选框1));
+  EXPECT_FALSE(model.isChecked(units::单选框2));
+  EXPECT_TRUE(model.messageBoxes().empty());
+}
+
+TEST(Handlers, Method2SwapsTheVolumeBoxesAndShowsItsResult) {
+  MemoryWindowModel model;
+  model.create();
+  model.click(units::单选框2);
+  EXPECT_EQ(model.getText(units::标签_计算结果), kMethod2At95);
+  EXPECT_EQ(model.control(units::编辑框_体积1)->text, "500");
+  EXPECT_FALSE(model.control(units::编辑框_体积1)->disabled);
+  EXPECT_EQ(model.control(units::编辑框_体积1)->selectionLength, 3u);
+  EXPECT_EQ(model.control(units::编辑框_体积2)->text, "");
+  EXPECT_TRUE(model.control(units::编辑框_体积2)->disabled);
+  EXPECT_FALSE(model.edit(units::编辑框_体积2, "7")) << "a disabled box takes no typing";
+}
+
+TEST(Handlers, CreationRunsMethod1StepsWithTheirNestedEvents) {
+  JournalingModel model;
+  model.create();
+  EXPECT_THAT(model.journal,
+              ElementsAre("event created MainWindow", "setText 编辑框_体积1 \"\"",
+                          "event textChanged 编辑框_体积1", "setDisabled 编辑框_体积1 true",
+                          "setDisabled 编辑框_体积2 false", "setText 编辑框_体积2 \"1000\"",
+                          "event textChanged 编辑框_体积2",
+                          std::string("setText 标签_计算结果 \"") + kMethod1At95 + "\"",
+                          "setSelectionLength 编辑框_体积2 4", "setText 标签_计算结果 \"\"",
+                          std::string("setText 标签_计算结果 \"") + kMethod1At95 + "\""));
+}
+
+TEST(Handlers, Method2EnablesBeforeWritingAndClearsBeforeDisabling) {
+  JournalingModel model;
+  model.create();
+  model.journal.clear();
+  model.click(units::单选框2);
+  const std::string result = std::string("setText 标签_计算结果 \"") + kMethod2At95 + "\"";
+  EXPECT_THAT(model.journal,
+              ElementsAre("event clicked 单选框2", "setDisabled 编辑框_体积1 false",
+                          "setText 编辑框_体积1 \"500\"", "event textChanged 编辑框_体积1", result,
+                          "setSelectionLength 编辑框_体积1 3", "setText 编辑框_体积2 \"\"",
+                          "event textChanged 编辑框_体积2", "setDisabled 编辑框_体积2 true",
+                          "setText 标签_计算结果 \"\"", result));
+}
+
+TEST(Handlers, ClickingTheCheckedMethodAgainRestoresItsDefaultVolume) {
+  MemoryWindowModel model;
+  model.create();
+  ASSERT_TRUE(model.edit(units::编辑框_体积2, "500"));
+  EXPECT_EQ(model.getText(units::标签_计算结果), "需要添加浓度为95的酒精体积是：394.74 ml");
+  model.click(units::单选框1);
+  EXPECT_EQ(model.getText(units::编辑框_体积2), "1000");
+  EXPECT_EQ(model.getText(units::标签_计算结果), kMethod1At95);
+}
+
+TEST(Handlers, SwitchingBackDiscardsTheVolumeButKeepsTheStrength) {
+  MemoryWindowModel model;
+  model.create();
+  ASSERT_TRUE(model.edit(units::编辑框_浓度1, "100"));
+  model.click(units::单选框2);
+  ASSERT_TRUE(model.edit(units::编辑框_体积1, "1000"));
+  model.click(units::单选框1);
+  EXPECT_EQ(model.getText(units::编辑框_体积1), "");
+  EXPECT_EQ(model.getText(units::编辑框_体积2), "1000");
+  EXPECT_EQ(model.getText(units::编辑框_浓度1), "100");
+  EXPECT_EQ(model.getText(units::标签_计算结果), "需要添加浓度为100的酒精体积是：750 ml");
+}
+
+TEST(Handlers, VolumeHandlersOnlyActForTheirOwnMethod) {
+  JournalingModel model;
+  model.create();
+  model.journal.clear();
+  onStrongVolumeChanged(model);  // method 1 is in force
+  EXPECT_TRUE(model.journal.empty());
+  model.click(units::单选框2);
+  model.journal.clear();
+  onTargetVolumeChanged(model);
+  EXPECT_TRUE(model.journal.empty());
+}
+
+TEST(Handlers, ClearingTheTargetVolumeNeedsNothing) {
+  MemoryWindowModel model;
+  model.create();
+  ASSERT_TRUE(model.edit(units::编辑框_体积2, ""));
+  EXPECT_EQ(model.getText(units::标签_计算结果), "需要添加浓度为95的酒精体积是：0 ml");
+}
+
+TEST(Handlers, OnlyTheSixEventsAreBound) {
+  struct Row {
+    UnitNumber source;
+    EventKind event;
+    Handler expected;
+  };
+  const Row rows[] = {
+      {units::MainWindow, EventKind::created, onWindowCreated},
+      {units::单选框1, EventKind::clicked, onMethod1Clicked},
+      {units::单选框2, EventKind::clicked, onMethod2Clicked},
+      {units::编辑框_体积1, EventKind::textChanged, onStrongVolumeChanged},
+      {units::编辑框_体积2, EventKind::textChanged, onTargetVolumeChanged},
+      {units::编辑框_浓度1, EventKind::textChanged, onConcentrationChanged},
+      {units::单选框1, EventKind::textChanged, nullptr},
+      {units::编辑框_浓度1, EventKind::clicked, nullptr},
+      {units::标签_计算结果, EventKind::textChanged, nullptr},
+      {units::MainWindow, EventKind::clicked, nullptr},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(handlerFor(row.source, row.event), row.expected)
+        << JournalingModel::nameOf(row.source) << " event " << static_cast<int>(row.event);
+  }
+}
+}  // namespace

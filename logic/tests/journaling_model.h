@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "logic/memory_window_model.h"
+
+// The in-memory window that also writes down, in order, every event and every change the
+// handlers make, so tests can see how the nested events interleave.
+class JournalingModel : public MemoryWindowModel {
+ public:
+  JournalingModel() {
+    setEventObserver([this](UnitNumber source, EventKind event) {
+      static constexpr const char* kNames[] = {"created", "clicked", "textChanged"};
+      journal.push_back(std::string("event ") + kNames[static_cast<int>(event)] + " " +
+                        nameOf(source));
+    });
+  }
+
+  void setText(UnitNumber control, TextView text) override {
+    journal.push_back("setText " + nameOf(control) + " \"" + std::string(text) + "\"");
+    MemoryWindowModel::setText(control, text);
+  }
+  void setDisabled(UnitNumber control, bool disabled) override {
+    journal.push_back("setDisabled " + nameOf(control) + (disabled ? " true" : " false"));
+    MemoryWindowModel::setDisabled(control, disabled);
+  }
+  void setSelectionLength(UnitNumber editBox, std::size_t count) override {
+    journal.push_back("setSelectionLength " + nameOf(editBox) + " " + std::to_string(count));
+    MemoryWindowModel::setSelectionLength(editBox, count);
+  }
+  int showMessageBox(TextView text, unsigned style, TextView title, UnitNumber owner) override {
+    journal.push_back("showMessageBox \"" + std::string(text) + "\" " + std::to_string(style) +
+                      " \"" + std::string(title) + "\" " + nameOf(owner) + " while label \"" +
+                      getText(units::标签_计算结果) + "\"");
+    return MemoryWindowModel::showMessageBox(text, style, title, owner);
+  }
+
+  static std::string nameOf(UnitNumber unit) {
+    switch (unit) {
+      case units::MainWindow: return "MainWindow";
+      case units::单选框1: return "单选框1";
+      case units::单选框2: return "单选框2";
+      case units::编辑框_浓度1: return "编辑框_浓度1";
+      case units::编辑框_体积1: return "编辑框_体积1";
+      case units::编辑框_体积2: return "编辑框_体积2";
+      case units::标签_计算结果: return "标签_计算结果";
+      default: return std::to_string(unit);
+    }
+  }
+
+  std::vector<std::string> journal;
+};

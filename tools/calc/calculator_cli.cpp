@@ -1,0 +1,107 @@
+#include "tools/calc/calculator_cli.h"
+
+#include <optional>
+#include <string>
+
+#include "logic/concentration_check.h"
+#include "logic/memory_window_model.h"
+#include "tools/gbk/gbk_codec.h"
+
+namespace {
+constexpr char kProgram[] = "alcohol75-calc";
+
+constexpr char kHelp[] =
+    "Usage: alcohol75-calc [--method 1|2] [--volume TEXT] [--strength TEXT]\n"
+    "\n"
+    "Works out how to mix 75-degree alcohol, exactly as the window does.\n"
+    "  --method 1      make a volume of 75-degree alcohol: how much strong alcohol (default)\n"
+    "  --method 2      dilute a volume of strong alcohol: how much 75-degree alcohol and water\n"
+    "  --volume TEXT   the method's volume in ml, as typed into its box\n"
+    "  --strength TEXT the strong alcohol's strength in degrees, as typed (75 to 100)\n"
+    "  --help          show this text\n"
+    "\n"
+    "Prints the result line. A strength above 100 also prints the error box on standard\n"
+    "error and is replaced by 95, as in the window.\n"
+    "Exit status: 0 strength accepted, 1 strength refused, 2 usage error.\n";
+
+struct Request {
+  int method = 1;
+  std::optional<Text> volume;
+  std::optional<Text> strength;
+  bool help = false;
+};
+
+struct UsageError {
+  std::string message;
+};
+
+// Splits "--name=value" or takes the value from the next argument.
+std::optional<std::string_view> takeValue(std::span<const std::string_view> args, std::size_t& i,
+                                          std::string_view inlineValue, bool hasInline) {
+  if (hasInline) return inlineValue;
+  if (i + 1 >= args.size()) return std::nullopt;
+  return args[++i];
+}
+
+std::optional<UsageError> parse(std::span<const std::string_view> args, Request& request) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    const std::size_t equals = arg.find('=');
+    const std::string_view name = arg.substr(0, equals);
+    const bool hasInline = equals != std::string_view::npos;
+    if (name == "--help" || name == "-h") {
+      request.help = true;
+      continue;
+    }
+    if (name != "--method" && name != "--volume" && name != "--strength") {
+      return UsageError{"unknown argument '" + std::string(name) + "' (try --help)"};
+    }
+    const auto value = takeValue(args, i, hasInline ? arg.substr(equals + 1) : "", hasInline);
+    if (!value) return UsageError{std::string(name) + " needs a value"};
+    if (name == "--method") {
+      if (*value != "1" && *value != "2") return UsageError{"--method must be 1 or 2"};
+      request.method = *value == "1" ? 1 : 2;
+      continue;
+    }
+    std::optional<Text> gbk = utf8ToGbk(*value);
+    if (!gbk) return UsageError{std::string(name) + " is not UTF-8 text that GBK can write"};
+    (name == "--volume" ? request.volume : request.strength) = std::move(gbk);
+  }
+  return std::nullopt;
+}
+
+bool wasRefused(const MemoryWindowModel& model, std::size_t boxesBefore) {
+  return model.messageBoxes().size() > boxesBefore ||
+         model.control(units::标签_计算结果)->text == CONCENTRATION_ERROR_TEXT;
+}
+}  // namespace
+
+int runCalculatorCli(std::span<const std::string_view> args, std::ostream& out,
+                     std::ostream& err) {
+  Request request;
+  if (const auto error = parse(args, request)) {
+    err << kProgram << ": " << error->message << '\n';
+    return kUsageError;
+  }
+  if (request.help) {
+    out << kHelp;
+    return kStrengthAccepted;
+  }
+  MemoryWindowModel model;
+  model.create();
+  if (request.method == 2) model.click(units::单选框2);
+  if (request.volume) {
+    model.edit(request.method == 1 ? units::编辑框_体积2 : units::编辑框_体积1, *request.volume);
+  }
+  bool refused = false;
+  if (request.strength) {
+    const std::size_t boxesBefore = model.messageBoxes().size();
+    model.edit(units::编辑框_浓度1, *request.strength);
+    refused = wasRefused(model, boxesBefore);
+  }
+  out << gbkToUtf8(model.getText(units::标签_计算结果)) << '\n';
+  for (const MessageBoxRequest& box : model.messageBoxes()) {
+    err << gbkToUtf8(box.title) << ' ' << gbkToUtf8(box.text) << '\n';
+  }
+  return refused ? kStrengthRefused : kStrengthAccepted;
+}

@@ -1,0 +1,98 @@
+#include "tools/calc/calculator_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+// Literals of this program are GBK; what a terminal exchanges with the calculator is UTF-8.
+std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun run(const std::vector<std::string>& args) {
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  std::ostringstream out, err;
+  const int status = runCalculatorCli(views, out, err);
+  return {status, out.str(), err.str()};
+}
+
+const std::string kBoxLine = utf8(u8"出错啦！ 高浓度酒精度应在75-100之间\n");
+const std::string kErrorLabel = utf8(u8"高浓度酒精度应在75-100之间\n");
+
+struct Row {
+  std::vector<std::string> args;
+  int status;
+  std::string out;
+  std::string err;
+};
+
+TEST(CalculatorCli, ReplaysWhatAUserDoes) {
+  const Row rows[] = {
+      {{}, 0, utf8(u8"需要添加浓度为95的酒精体积是：789.47 ml\n"), ""},
+      {{"--method", "2", "--volume", "500"},
+       0,
+       utf8(u8"可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水\n"),
+       ""},
+      {{"--method=2", "--volume=1000", "--strength=75"},
+       0,
+       utf8(u8"可以得到：1000 ml的75°酒精，需要添加：0 ml的水\n"),
+       ""},
+      {{"--volume", "500"}, 0, utf8(u8"需要添加浓度为95的酒精体积是：394.74 ml\n"), ""},
+      {{"--strength", utf8(u8"９５")}, 0, utf8(u8"需要添加浓度为９５的酒精体积是：789.47 ml\n"), ""},
+      {{"--strength", "74.9"}, 1, kErrorLabel, ""},
+      {{"--strength", ""}, 1, kErrorLabel, ""},
+      // Too strong: the box, then 95 is put back and the result for it shown.
+      {{"--strength", "101"}, 1, utf8(u8"需要添加浓度为95的酒精体积是：789.47 ml\n"), kBoxLine},
+      {{"--method", "2", "--strength", "1e3"},
+       1,
+       utf8(u8"可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水\n"),
+       kBoxLine},
+      // The strength is typed after the volume, so a refused one comes last.
+      {{"--strength", "50", "--volume", "2"}, 1, kErrorLabel, ""},
+  };
+  for (const Row& row : rows) {
+    std::string name;
+    for (const std::string& arg : row.args) name += arg + " ";
+    const CliRun result = run(row.args);
+    EXPECT_EQ(result.status, row.status) << name;
+    EXPECT_EQ(result.out, row.out) << name;
+    EXPECT_EQ(result.err, row.err) << name;
+  }
+}
+
+TEST(CalculatorCli, UsageErrorsGiveOneLineAndStatus2) {
+  const std::vector<std::string> rows[] = {
+      {"--method", "3"},
+      {"--method"},
+      {"--volume"},
+      {"--colour", "red"},
+      {"500"},
+      {"--volume", "\xFF"},                         // not UTF-8
+      {"--strength", "\xE9\x85"},                   // UTF-8 cut short
+      {"--volume", utf8(u8"\U0001F600")},           // no GBK form
+  };
+  for (const auto& args : rows) {
+    const CliRun result = run(args);
+    EXPECT_EQ(result.status, 2) << args[0];
+    EXPECT_EQ(result.out, "") << args[0];
+    ASSERT_FALSE(result.err.empty()) << args[0];
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1) << result.err;
+    EXPECT_EQ(result.err.rfind("alcohol75-calc: ", 0), 0u) << result.err;
+  }
+}
+
+TEST(CalculatorCli, HelpExplainsTheOptions) {
+  const CliRun result = run({"--help"});
+  EXPECT_EQ(result.status, 0);
+  for (const char* option : {"--method", "--volume", "--strength", "Exit status"}) {
+    EXPECT_NE(result.out.find(option), std::string::npos) << option;
+  }
+}
+}  // namespace
