@@ -21,8 +21,7 @@ void refuseTooStrong(WindowModel& model) {
   // Writing the box raises this handler again at once; that run accepts the replacement and
   // recomputes, so the label ends up showing the result for it.
   model.setText(units::编辑框_浓度1, REPLACEMENT_STRENGTH);
-  model.setSelectionLength(units::编辑框_浓度1,
-                           textByteLength(model.getText(units::编辑框_浓度1)));
+  model.setSelectionLength(units::编辑框_浓度1, textByteLength(model.getText(units::编辑框_浓度1)));
 }
 }  // namespace
 

@@ -4,7 +4,9 @@
 
 #include "logic/mixing.h"
 
-void onWindowCreated(WindowModel& model) { onMethod1Clicked(model); }
+void onWindowCreated(WindowModel& model) {
+  onMethod1Clicked(model);
+}
 
 void onMethod1Clicked(WindowModel& model) {
   model.setText(units::编辑框_体积1, "");

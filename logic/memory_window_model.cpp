@@ -66,7 +66,9 @@ int MemoryWindowModel::showMessageBox(TextView text, unsigned style, TextView ti
   return 1;  // IDOK
 }
 
-void MemoryWindowModel::create() { raise(units::MainWindow, EventKind::created); }
+void MemoryWindowModel::create() {
+  raise(units::MainWindow, EventKind::created);
+}
 
 void MemoryWindowModel::click(UnitNumber radioButton) {
   if (find(radioButton, ControlKind::radioButton) == nullptr) return;

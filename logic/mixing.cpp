@@ -22,17 +22,16 @@ void computeStrongAlcoholNeeded(WindowModel& model) {
   const Text strengthText = model.getText(units::编辑框_浓度1);
   const float strength = textToFloat(strengthText);
   const float needed = roundedToSingle(pure / static_cast<double>(strength));
-  model.setText(units::标签_计算结果,
-                concatTexts({"需要添加浓度为", strengthText, "的酒精体积是：", floatToText(needed),
-                             " ml"}));
+  model.setText(units::标签_计算结果, concatTexts({"需要添加浓度为", strengthText, "的酒精体积是：",
+                                                   floatToText(needed), " ml"}));
 }
 
 void computeWaterNeeded(WindowModel& model) {
   const float strong = textToFloat(model.getText(units::编辑框_体积1));
   const float strength = textToFloat(model.getText(units::编辑框_浓度1));
   // The product of two singles is exact in double; only the division rounds.
-  const double quotient = static_cast<double>(strong) * static_cast<double>(strength) /
-                          kTargetStrength;
+  const double quotient =
+      static_cast<double>(strong) * static_cast<double>(strength) / kTargetStrength;
   const float obtained = roundedToSingle(quotient);
   // The water is shown as it comes out of the subtraction, not rounded to two places.
   const float water =

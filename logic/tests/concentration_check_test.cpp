@@ -1,5 +1,6 @@
 #include "logic/concentration_check.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "logic/tests/journaling_model.h"
@@ -75,8 +76,8 @@ TEST(ConcentrationCheck, TooStrongShowsErrorThenBoxThenResetsWithNestedRecomputa
   EXPECT_THAT(model.journal,
               ElementsAre("setText 编辑框_浓度1 \"101\"", "event textChanged 编辑框_浓度1",
                           "setText 标签_计算结果 \"" + error + "\"",
-                          "showMessageBox \"" + error + "\" 16 \"出错啦！\" MainWindow while label \"" +
-                              error + "\"",
+                          "showMessageBox \"" + error +
+                              "\" 16 \"出错啦！\" MainWindow while label \"" + error + "\"",
                           "setText 编辑框_浓度1 \"95\"", "event textChanged 编辑框_浓度1",
                           std::string("setText 标签_计算结果 \"") + kMethod1At95 + "\"",
                           "setSelectionLength 编辑框_浓度1 2"));

@@ -1,5 +1,6 @@
 #include "logic/handlers.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "logic/tests/journaling_model.h"

@@ -38,14 +38,22 @@ class JournalingModel : public MemoryWindowModel {
 
   static std::string nameOf(UnitNumber unit) {
     switch (unit) {
-      case units::MainWindow: return "MainWindow";
-      case units::单选框1: return "单选框1";
-      case units::单选框2: return "单选框2";
-      case units::编辑框_浓度1: return "编辑框_浓度1";
-      case units::编辑框_体积1: return "编辑框_体积1";
-      case units::编辑框_体积2: return "编辑框_体积2";
-      case units::标签_计算结果: return "标签_计算结果";
-      default: return std::to_string(unit);
+      case units::MainWindow:
+        return "MainWindow";
+      case units::单选框1:
+        return "单选框1";
+      case units::单选框2:
+        return "单选框2";
+      case units::编辑框_浓度1:
+        return "编辑框_浓度1";
+      case units::编辑框_体积1:
+        return "编辑框_体积1";
+      case units::编辑框_体积2:
+        return "编辑框_体积2";
+      case units::标签_计算结果:
+        return "标签_计算结果";
+      default:
+        return std::to_string(unit);
     }
   }
 

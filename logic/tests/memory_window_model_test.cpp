@@ -4,8 +4,6 @@
 
 #include "logic/tests/journaling_model.h"
 
-using ::testing::ElementsAre;
-
 namespace {
 TEST(MemoryWindowModel, WritingAnEditBoxRaisesOneEventAfterTheTextIsInPlace) {
   MemoryWindowModel model;

@@ -76,8 +76,7 @@ bool wasRefused(const MemoryWindowModel& model, std::size_t boxesBefore) {
 }
 }  // namespace
 
-int runCalculatorCli(std::span<const std::string_view> args, std::ostream& out,
-                     std::ostream& err) {
+int runCalculatorCli(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
   Request request;
   if (const auto error = parse(args, request)) {
     err << kProgram << ": " << error->message << '\n';

@@ -8,7 +8,9 @@
 
 namespace {
 // Literals of this program are GBK; what a terminal exchanges with the calculator is UTF-8.
-std::string utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+std::string utf8(const char8_t* text) {
+  return reinterpret_cast<const char*>(text);
+}
 
 struct CliRun {
   int status;
@@ -45,7 +47,10 @@ TEST(CalculatorCli, ReplaysWhatAUserDoes) {
        utf8(u8"可以得到：1000 ml的75°酒精，需要添加：0 ml的水\n"),
        ""},
       {{"--volume", "500"}, 0, utf8(u8"需要添加浓度为95的酒精体积是：394.74 ml\n"), ""},
-      {{"--strength", utf8(u8"９５")}, 0, utf8(u8"需要添加浓度为９５的酒精体积是：789.47 ml\n"), ""},
+      {{"--strength", utf8(u8"９５")},
+       0,
+       utf8(u8"需要添加浓度为９５的酒精体积是：789.47 ml\n"),
+       ""},
       {{"--strength", "74.9"}, 1, kErrorLabel, ""},
       {{"--strength", ""}, 1, kErrorLabel, ""},
       // Too strong: the box, then 95 is put back and the result for it shown.
@@ -74,9 +79,9 @@ TEST(CalculatorCli, UsageErrorsGiveOneLineAndStatus2) {
       {"--volume"},
       {"--colour", "red"},
       {"500"},
-      {"--volume", "\xFF"},                         // not UTF-8
-      {"--strength", "\xE9\x85"},                   // UTF-8 cut short
-      {"--volume", utf8(u8"\U0001F600")},           // no GBK form
+      {"--volume", "\xFF"},                // not UTF-8
+      {"--strength", "\xE9\x85"},          // UTF-8 cut short
+      {"--volume", utf8(u8"\U0001F600")},  // no GBK form
   };
   for (const auto& args : rows) {
     const CliRun result = run(args);

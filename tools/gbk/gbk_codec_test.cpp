@@ -27,7 +27,10 @@ TEST(GbkCodec, RefusesMalformedOrUnwritableUtf8) {
 }
 
 TEST(GbkCodec, BytesThatStartNoCharacterBecomeReplacements) {
-  EXPECT_EQ(gbkToUtf8("9\xFF" "5"), "9\xEF\xBF\xBD" "5");
+  EXPECT_EQ(gbkToUtf8("9\xFF"
+                      "5"),
+            "9\xEF\xBF\xBD"
+            "5");
   EXPECT_EQ(gbkToUtf8("95\xB8"), "95\xEF\xBF\xBD");  // a lead byte with nothing after it
 }
 }  // namespace
