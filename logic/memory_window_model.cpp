@@ -4,18 +4,20 @@
 
 #include "logic/handlers.h"
 
+using Kind = ControlState::Kind;
+
 MemoryWindowModel::MemoryWindowModel()
     : controls_{
-          {units::MainWindow, {ControlKind::window, ""}},
-          {units::单选框1, {ControlKind::radioButton, "", false, true}},
-          {units::单选框2, {ControlKind::radioButton, ""}},
-          {units::编辑框_浓度1, {ControlKind::editBox, "95"}},
-          {units::编辑框_体积1, {ControlKind::editBox, "1000"}},
-          {units::编辑框_体积2, {ControlKind::editBox, "1000"}},
-          {units::标签_计算结果, {ControlKind::label, ""}},
+          {units::MainWindow, {Kind::window, ""}},
+          {units::单选框1, {Kind::radioButton, "", false, true}},
+          {units::单选框2, {Kind::radioButton, ""}},
+          {units::编辑框_浓度1, {Kind::editBox, "95"}},
+          {units::编辑框_体积1, {Kind::editBox, "1000"}},
+          {units::编辑框_体积2, {Kind::editBox, "1000"}},
+          {units::标签_计算结果, {Kind::label, ""}},
       } {}
 
-ControlState* MemoryWindowModel::find(UnitNumber unit, ControlKind kind) {
+ControlState* MemoryWindowModel::find(UnitNumber unit, ControlState::Kind kind) {
   const auto it = controls_.find(unit);
   return it != controls_.end() && it->second.kind == kind ? &it->second : nullptr;
 }
@@ -31,11 +33,11 @@ Text MemoryWindowModel::getText(UnitNumber control) {
 }
 
 void MemoryWindowModel::setText(UnitNumber control, TextView text) {
-  if (ControlState* label = find(control, ControlKind::label)) {
+  if (ControlState* label = find(control, Kind::label)) {
     label->text = text;
     return;
   }
-  ControlState* box = find(control, ControlKind::editBox);
+  ControlState* box = find(control, Kind::editBox);
   if (box == nullptr) return;
   box->text = text;
   box->selectionStart = 0;
@@ -46,16 +48,16 @@ void MemoryWindowModel::setText(UnitNumber control, TextView text) {
 }
 
 void MemoryWindowModel::setDisabled(UnitNumber control, bool disabled) {
-  if (ControlState* state = find(control, ControlKind::editBox)) state->disabled = disabled;
+  if (ControlState* state = find(control, Kind::editBox)) state->disabled = disabled;
 }
 
 bool MemoryWindowModel::isChecked(UnitNumber radioButton) {
-  const ControlState* state = find(radioButton, ControlKind::radioButton);
+  const ControlState* state = find(radioButton, Kind::radioButton);
   return state != nullptr && state->checked;
 }
 
 void MemoryWindowModel::setSelectionLength(UnitNumber editBox, std::size_t count) {
-  ControlState* box = find(editBox, ControlKind::editBox);
+  ControlState* box = find(editBox, Kind::editBox);
   if (box == nullptr) return;
   box->selectionLength = std::min(count, box->text.size() - box->selectionStart);
 }
@@ -71,16 +73,16 @@ void MemoryWindowModel::create() {
 }
 
 void MemoryWindowModel::click(UnitNumber radioButton) {
-  if (find(radioButton, ControlKind::radioButton) == nullptr) return;
+  if (find(radioButton, Kind::radioButton) == nullptr) return;
   // Both radio buttons share one group, so checking one unchecks the other.
   for (auto& [unit, state] : controls_) {
-    if (state.kind == ControlKind::radioButton) state.checked = unit == radioButton;
+    if (state.kind == Kind::radioButton) state.checked = unit == radioButton;
   }
   raise(radioButton, EventKind::clicked);
 }
 
 bool MemoryWindowModel::edit(UnitNumber editBox, TextView text) {
-  const ControlState* box = find(editBox, ControlKind::editBox);
+  const ControlState* box = find(editBox, Kind::editBox);
   if (box == nullptr || box->disabled) return false;
   setText(editBox, text);
   return true;

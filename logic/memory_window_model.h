@@ -6,10 +6,9 @@
 
 #include "logic/window_model.h"
 
-enum class ControlKind { window, editBox, label, radioButton };
-
 struct ControlState {
-  ControlKind kind;
+  enum class Kind { window, editBox, label, radioButton };
+  Kind kind;
   Text text;
   bool disabled = false;
   bool checked = false;
@@ -55,7 +54,7 @@ class MemoryWindowModel : public WindowModel {
   void setEventObserver(EventObserver observer) { observer_ = std::move(observer); }
 
  private:
-  ControlState* find(UnitNumber unit, ControlKind kind);
+  ControlState* find(UnitNumber unit, ControlState::Kind kind);
   void raise(UnitNumber source, EventKind event);
 
   std::map<UnitNumber, ControlState> controls_;
