@@ -1,5 +1,7 @@
 #include "frontend/main_window_procedure.h"
 
+#include "frontend/notification_routing.h"
+
 namespace {
 
 void paintBackground(HWND window) {
@@ -22,10 +24,25 @@ bool registerMainWindowClass(HINSTANCE instance) {
   return RegisterClassExA(&windowClass) != 0;
 }
 
+// Closing asks nothing: the window goes with its controls, and once it is gone the program
+// quits. A log-off is always agreed to.
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    paintBackground(window);
-    return 0;
+  bool routed = false;
+  const LRESULT result = routeControlMessage(message, wParam, lParam, routed);
+  if (routed) return result;
+  switch (message) {
+    case WM_PAINT:
+      paintBackground(window);
+      return 0;
+    case WM_CLOSE:
+      DestroyWindow(window);
+      return 0;
+    case WM_NCDESTROY:
+      PostQuitMessage(0);
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
   }
-  return DefWindowProcA(window, message, wParam, lParam);
 }

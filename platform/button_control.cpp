@@ -22,6 +22,7 @@ constexpr COLORREF disabledMarkColor = RGB(204, 204, 204);
 struct ButtonState {
   UINT check = BST_UNCHECKED;
   HFONT font = nullptr;
+  bool pushed = false;  // The mouse button or Space is held on it.
 };
 
 std::unordered_map<HWND, ButtonState>& states() {
@@ -153,7 +154,100 @@ LRESULT setCheck(HWND window, ButtonState& state, WPARAM check) {
   return 0;
 }
 
+// Checking an automatic radio button unchecks the other automatic radio buttons among its
+// siblings; none of this layout's parents holds a second group.
+void checkAutoRadio(HWND window) {
+  for (HWND sibling = GetWindow(window, GW_HWNDFIRST); sibling != nullptr;
+       sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+    if (sibling != window && buttonType(sibling) == BS_AUTORADIOBUTTON) {
+      SendMessageA(sibling, BM_SETCHECK, BST_UNCHECKED, 0);
+    }
+  }
+  SendMessageA(window, BM_SETCHECK, BST_CHECKED, 0);
+}
+
+// The automatic kinds change their own check mark first; then the parent hears of the click.
+void click(HWND window, ButtonState& state) {
+  const DWORD type = buttonType(window);
+  if (type == BS_AUTORADIOBUTTON) checkAutoRadio(window);
+  if (type == BS_AUTOCHECKBOX) {
+    setCheck(window, state, state.check == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
+  }
+  notifyParent(window, BN_CLICKED);
+}
+
+void press(HWND window, ButtonState& state) {
+  state.pushed = true;
+  InvalidateRect(window, nullptr, FALSE);
+}
+
+// A press ends in a click only where it began: on the button.
+void release(HWND window, ButtonState& state, bool onButton) {
+  if (!state.pushed) return;
+  state.pushed = false;
+  InvalidateRect(window, nullptr, FALSE);
+  if (onButton) click(window, state);
+}
+
+bool pointOnButton(HWND window, LPARAM point) {
+  RECT client;
+  GetClientRect(window, &client);
+  return PtInRect(&client, POINT{short(LOWORD(point)), short(HIWORD(point))}) != FALSE;
+}
+
+LRESULT mouseDown(HWND window, ButtonState& state) {
+  SetFocus(window);
+  SetCapture(window);
+  press(window, state);
+  return 0;
+}
+
+LRESULT mouseUp(HWND window, ButtonState& state, LPARAM point) {
+  if (GetCapture() == window) ReleaseCapture();
+  release(window, state, pointOnButton(window, point));
+  return 0;
+}
+
+LRESULT handleInput(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      return mouseDown(window, state);
+    case WM_LBUTTONUP:
+      return mouseUp(window, state, lParam);
+    case WM_KEYDOWN:
+      if (wParam == VK_SPACE) press(window, state);
+      return 0;
+    case WM_KEYUP:
+      if (wParam == VK_SPACE) release(window, state, true);
+      return 0;
+    case WM_KILLFOCUS:
+      state.pushed = false;
+      InvalidateRect(window, nullptr, FALSE);
+      return 0;
+    case WM_SETFOCUS:
+      InvalidateRect(window, nullptr, FALSE);
+      return 0;
+    case BM_CLICK:
+      click(window, state);
+      return 0;
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
+
+bool isInputMessage(UINT message) {
+  return message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_LBUTTONUP ||
+         message == WM_KEYDOWN || message == WM_KEYUP || message == WM_SETFOCUS ||
+         message == WM_KILLFOCUS || message == BM_CLICK;
+}
+
 LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  // A group box is a frame with a title: it takes neither clicks nor the focus.
+  if (isInputMessage(message)) {
+    if (buttonType(window) == BS_GROUPBOX) return 0;
+    return handleInput(window, state, message, wParam, lParam);
+  }
   switch (message) {
     case BM_GETCHECK:
       return hasCheckMark(buttonType(window)) ? state.check : BST_UNCHECKED;

@@ -61,6 +61,31 @@ LRESULT defaultControlColors(UINT message, HDC dc) {
   return reinterpret_cast<LRESULT>(GetSysColorBrush(editLike ? COLOR_WINDOW : COLOR_BTNFACE));
 }
 
+HWND rootOf(HWND handle) {
+  HWND root = handle;
+  while (GetParent(root) != nullptr) root = GetParent(root);
+  return root;
+}
+
+// Alt+F4 closes the top-level window around the one that has the keys.
+LRESULT systemKey(HWND handle, WPARAM key, LPARAM flags) {
+  if (key == VK_F4 && (HIWORD(flags) & KF_ALTDOWN)) {
+    SendMessageA(rootOf(handle), WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
+  return 0;
+}
+
+LRESULT systemCommand(HWND handle, WPARAM command) {
+  if ((command & 0xFFF0) == SC_CLOSE) SendMessageA(handle, WM_CLOSE, 0, 0);
+  return 0;
+}
+
+// The close box acts when the button is released over it.
+LRESULT nonClientButtonUp(HWND handle, WPARAM hitTest) {
+  if (hitTest == HTCLOSE) SendMessageA(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+  return 0;
+}
+
 LRESULT paintNothing(HWND handle) {
   PAINTSTRUCT paint;
   BeginPaint(handle, &paint);
@@ -118,6 +143,17 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
       return defaultControlColors(Msg, reinterpret_cast<HDC>(wParam));
     case WM_CLOSE:
       DestroyWindow(hWnd);
+      return 0;
+    case WM_NCHITTEST:
+      return platform::hitTestFrame(*window, {short(LOWORD(lParam)), short(HIWORD(lParam))});
+    case WM_NCLBUTTONUP:
+      return nonClientButtonUp(hWnd, wParam);
+    case WM_SYSCOMMAND:
+      return systemCommand(hWnd, wParam);
+    case WM_SYSKEYDOWN:
+      return systemKey(hWnd, wParam, lParam);
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) != WA_INACTIVE) SetFocus(hWnd);
       return 0;
     case WM_QUERYENDSESSION:
       return TRUE;

@@ -50,6 +50,25 @@ HICON smallIconOf(const Window& window) {
   return window.bigIcon;
 }
 
+// The caption band in window coordinates.
+RECT captionRect(const Window& window) {
+  const int frame = frameThickness(window.style, window.exStyle);
+  const int width = window.rect.right - window.rect.left;
+  return {frame, frame, width - frame, frame + GetSystemMetrics(SM_CYCAPTION)};
+}
+
+// The caption buttons from the right: 0 the close box, 1 the minimise box.
+RECT captionButton(const RECT& caption, int index) {
+  const int width = GetSystemMetrics(SM_CXSIZE);
+  return {caption.right - width * (index + 1), caption.top, caption.right - width * index,
+          caption.bottom};
+}
+
+bool inside(const RECT& rect, POINT point) {
+  return point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
+         point.y < rect.bottom;
+}
+
 void drawCaptionButtons(HDC dc, const Window& window, const RECT& caption) {
   const int width = GetSystemMetrics(SM_CXSIZE);
   const int middle = (caption.top + caption.bottom) / 2;
@@ -94,6 +113,35 @@ RECT frameInsets(DWORD style, DWORD exStyle, bool isDesktop) {
   const int side = frameThickness(style, exStyle) + edgeThickness(exStyle);
   const int caption = hasCaption(style) ? GetSystemMetrics(SM_CYCAPTION) : 0;
   return {side, side + caption, side, side};
+}
+
+LRESULT hitTestFrame(const Window& window, POINT screen) {
+  const RECT outer = windowRectOnScreen(window);
+  const POINT point{screen.x - outer.left, screen.y - outer.top};
+  if (!inside({0, 0, outer.right - outer.left, outer.bottom - outer.top}, point)) {
+    return HTNOWHERE;
+  }
+  if (inside(clientRectInWindow(window), point)) return HTCLIENT;
+  if (!hasCaption(window.style)) return HTBORDER;
+  const RECT caption = captionRect(window);
+  if (!inside(caption, point)) return HTBORDER;
+  if (window.style & WS_SYSMENU) {
+    if (inside(captionButton(caption, 0), point)) return HTCLOSE;
+    if ((window.style & WS_MINIMIZEBOX) && inside(captionButton(caption, 1), point)) {
+      return HTMINBUTTON;
+    }
+  }
+  return HTCAPTION;
+}
+
+bool closeBoxOnScreen(HWND handle, RECT& box) {
+  const Window* window = findWindow(handle);
+  if (window == nullptr || !hasCaption(window->style) || !(window->style & WS_SYSMENU)) {
+    return false;
+  }
+  const RECT outer = windowRectOnScreen(*window);
+  box = offsetBy(captionButton(captionRect(*window), 0), outer.left, outer.top);
+  return true;
 }
 
 void paintFrame(const Window& window) {

@@ -54,6 +54,7 @@ HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
   if (window == nullptr) return nullptr;
   if (uCmd == GW_CHILD)
     return window->children.empty() ? nullptr : window->children.front()->handle;
+  if (uCmd == GW_OWNER) return findWindow(window->owner) != nullptr ? window->owner : nullptr;
   if (window->parent == nullptr) return nullptr;
   const auto& siblings = window->parent->children;
   switch (uCmd) {

@@ -1,6 +1,7 @@
 // Creating and destroying windows, and changing their parent, place, size and visibility.
 #include <algorithm>
 
+#include "platform/focus.h"
 #include "platform/paint_cycle.h"
 #include "platform/window_tree.h"
 
@@ -72,6 +73,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
   window->rect = {X, Y, X + std::max(nWidth, 0), Y + std::max(nHeight, 0)};
   window->id = (dwStyle & WS_CHILD) ? reinterpret_cast<LONG_PTR>(hMenu) : 0;
   window->instance = hInstance;
+  // A top-level window's "parent" argument names its owner.
+  if ((dwStyle & WS_CHILD) == 0 && findWindow(hWndParent) != nullptr) window->owner = hWndParent;
   const HWND handle = window->handle;
   CREATESTRUCTA create{lpParam, hInstance, hMenu,         hWndParent,   nHeight,     nWidth,
                        Y,       X,         LONG(dwStyle), lpWindowName, lpClassName, dwExStyle};
@@ -91,8 +94,11 @@ BOOL WINAPI DestroyWindow(HWND hWnd) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
+  const HWND owner = window->owner;
+  platform::releaseInputBefore(*window);
   if (window->style & WS_VISIBLE) ShowWindow(hWnd, SW_HIDE);
   platform::destroyTree(*window);
+  platform::activateAfterDestruction(owner);
   return TRUE;
 }
 
@@ -157,15 +163,18 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
   }
   const bool wasVisible = (window->style & WS_VISIBLE) != 0;
   const bool show = nCmdShow != SW_HIDE;
-  if (show && platform::isTopLevel(*window) && nCmdShow != SW_SHOWNA &&
-      nCmdShow != SW_SHOWNOACTIVATE && nCmdShow != SW_SHOWMINNOACTIVE) {
-    platform::placeBelow(*window, nullptr);
+  const bool activate = show && platform::isTopLevel(*window) && nCmdShow != SW_SHOWNA &&
+                        nCmdShow != SW_SHOWNOACTIVATE && nCmdShow != SW_SHOWMINNOACTIVE;
+  if (activate) platform::placeBelow(*window, nullptr);
+  if (show == wasVisible) {
+    if (activate) platform::activateWindow(hWnd, WA_ACTIVE);
+    return wasVisible;
   }
-  if (show == wasVisible) return wasVisible;
   SendMessageA(hWnd, WM_SHOWWINDOW, show, 0);
   if (show) {
     window->style |= WS_VISIBLE;
     platform::redrawWhole(*window);
+    if (activate) platform::activateWindow(hWnd, WA_ACTIVE);
   } else {
     window->style &= ~WS_VISIBLE;
     platform::exposeInParent(*window->parent, window->rect);
@@ -181,6 +190,7 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
   }
   const bool wasDisabled = (window->style & WS_DISABLED) != 0;
   if (wasDisabled == !bEnable) return wasDisabled;
+  if (!bEnable) platform::dropFocusInside(hWnd);
   window->style ^= WS_DISABLED;
   SendMessageA(hWnd, WM_ENABLE, bEnable ? TRUE : FALSE, 0);
   return wasDisabled;

@@ -16,6 +16,7 @@ struct Window {
   const WindowClass* windowClass = nullptr;
   WNDPROC procedure = nullptr;
   Window* parent = nullptr;
+  HWND owner = nullptr;           // Top-level windows only: the window that owns this one.
   std::vector<Window*> children;  // In z-order, topmost first.
   RECT rect{};                    // The window rectangle in the parent's client coordinates.
   DWORD style = 0;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <windows.h>
+
+// The program's life cycle: start-up, the window, the message loop and the end.
+
+// Builds the window with its events blocked, raises its created event while it is still hidden,
+// then shows it. False when the window or a control cannot be created.
+bool loadMainWindow(HINSTANCE instance);
+// Blocks events for good, releases what start-up acquired and ends the process with the code.
+[[noreturn]] void shutDown(int exitCode);
+// The whole run: start-up, window, loop, shutdown. Never returns.
+[[noreturn]] void runProgram(HINSTANCE instance);
+// The main window while it exists, else null.
+HWND mainWindowHandle();

@@ -1,0 +1,209 @@
+// Mouse and keyboard input from the host, turned into posted messages; the key state that
+// GetKeyState reports; and TranslateMessage, which makes characters of key presses.
+#include "platform/input.h"
+
+#include <array>
+#include <utility>
+
+#include "platform/focus.h"
+#include "platform/window_tree.h"
+
+namespace platform {
+namespace {
+
+// The keys as the host holds them now.
+std::array<bool, 256>& keysDown() {
+  static std::array<bool, 256> down{};
+  return down;
+}
+
+// The keys as the messages retrieved so far tell them: what GetKeyState and TranslateMessage see.
+std::array<bool, 256>& keysDownForThread() {
+  static std::array<bool, 256> down{};
+  return down;
+}
+
+bool containsPoint(const RECT& rect, POINT point) {
+  return point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
+         point.y < rect.bottom;
+}
+
+Window* topLevelAt(POINT screen) {
+  for (Window* window : desktop().children) {
+    if ((window->style & WS_VISIBLE) && containsPoint(windowRectOnScreen(*window), screen)) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+// Disabled and hidden children are passed over, so their parent gets the click.
+Window* deepestChildAt(Window& window, POINT screen) {
+  for (Window* child : window.children) {
+    const bool usable = (child->style & WS_VISIBLE) && !(child->style & WS_DISABLED);
+    if (usable && containsPoint(windowRectOnScreen(*child), screen)) {
+      return deepestChildAt(*child, screen);
+    }
+  }
+  return &window;
+}
+
+LPARAM clientPoint(HWND window, POINT screen) {
+  ScreenToClient(window, &screen);
+  return MAKELPARAM(screen.x, screen.y);
+}
+
+void postMouse(POINT screen, bool down) {
+  if (const HWND capture = GetCapture()) {
+    postInputMessage(capture, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0,
+                     clientPoint(capture, screen));
+    return;
+  }
+  LRESULT hit = HTNOWHERE;
+  const HWND target = windowUnderPoint(screen, hit);
+  if (target == nullptr) return;
+  if (hit == HTCLIENT) {
+    postInputMessage(target, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0,
+                     clientPoint(target, screen));
+  } else {
+    postInputMessage(target, down ? WM_NCLBUTTONDOWN : WM_NCLBUTTONUP, WPARAM(hit),
+                     MAKELPARAM(screen.x, screen.y));
+  }
+}
+
+bool altHeld() {
+  return keysDown()[VK_MENU];
+}
+
+LPARAM keyFlags(bool up, bool wasDown) {
+  DWORD flags = 1;
+  if (altHeld()) flags |= DWORD(KF_ALTDOWN) << 16;
+  if (wasDown) flags |= DWORD(KF_REPEAT) << 16;
+  if (up) flags |= DWORD(KF_UP) << 16;
+  return LPARAM(flags);
+}
+
+HWND keyboardTarget() {
+  const HWND focus = GetFocus();
+  return focus != nullptr ? focus : GetActiveWindow();
+}
+
+// The character a key makes with the current Shift and Ctrl state, or 0 for none.
+char characterOf(UINT virtualKey) {
+  const bool shift = keysDownForThread()[VK_SHIFT];
+  const bool control = keysDownForThread()[VK_CONTROL];
+  if (virtualKey >= 'A' && virtualKey <= 'Z') {
+    if (control) return char(virtualKey - 'A' + 1);
+    return char(shift ? virtualKey : virtualKey - 'A' + 'a');
+  }
+  if (control) return 0;
+  if (virtualKey >= '0' && virtualKey <= '9') return char(virtualKey);
+  if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9) {
+    return char('0' + virtualKey - VK_NUMPAD0);
+  }
+  switch (virtualKey) {
+    case VK_SPACE:
+      return ' ';
+    case VK_BACK:
+      return '\b';
+    case VK_RETURN:
+      return '\r';
+    case VK_ESCAPE:
+      return 0x1B;
+    case VK_TAB:
+      return '\t';
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+HWND windowUnderPoint(POINT screen, LRESULT& hitTest) {
+  Window* top = topLevelAt(screen);
+  if (top == nullptr || (top->style & WS_DISABLED)) return nullptr;
+  hitTest = SendMessageA(top->handle, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+  if (hitTest != HTCLIENT) return top->handle;
+  Window* target = deepestChildAt(*top, screen);
+  if (target != top) {
+    hitTest = SendMessageA(target->handle, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+  }
+  return target->handle;
+}
+
+// A click on an inactive top-level window activates it before the button message arrives.
+void pressMouseButton(POINT screen) {
+  keysDown()[VK_LBUTTON] = true;
+  Window* top = topLevelAt(screen);
+  if (GetCapture() == nullptr && top != nullptr && !(top->style & WS_DISABLED) &&
+      GetActiveWindow() != top->handle) {
+    activateWindow(top->handle, WA_CLICKACTIVE);
+  }
+  postMouse(screen, true);
+}
+
+void releaseMouseButton(POINT screen) {
+  keysDown()[VK_LBUTTON] = false;
+  postMouse(screen, false);
+}
+
+// With Alt held, keys come as system keys, as does Alt itself.
+void pressKey(BYTE virtualKey) {
+  const bool wasDown = keysDown()[virtualKey];
+  keysDown()[virtualKey] = true;
+  const UINT message = altHeld() ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  postInputMessage(keyboardTarget(), message, virtualKey, keyFlags(false, wasDown));
+}
+
+void releaseKey(BYTE virtualKey) {
+  const UINT message = altHeld() ? WM_SYSKEYUP : WM_KEYUP;
+  const LPARAM flags = keyFlags(true, true);
+  keysDown()[virtualKey] = false;
+  postInputMessage(keyboardTarget(), message, virtualKey, flags);
+}
+
+void typeByte(char byte) {
+  postInputMessage(keyboardTarget(), WM_CHAR, WPARAM(static_cast<unsigned char>(byte)), 1);
+}
+
+HWND& activeBeforeSwitch() {
+  static HWND window = nullptr;
+  return window;
+}
+
+// The program's active window is deactivated, then loses the focus, as when the user turns to
+// another program.
+void switchToOtherProgram() {
+  if (GetActiveWindow() == nullptr) return;
+  activeBeforeSwitch() = GetActiveWindow();
+  activateWindow(nullptr, WA_INACTIVE);
+  SetFocus(nullptr);
+}
+
+void switchBack() {
+  const HWND window = std::exchange(activeBeforeSwitch(), nullptr);
+  if (window != nullptr && IsWindow(window)) activateWindow(window, WA_ACTIVE);
+}
+
+void noteRetrievedMessage(const MSG& msg) {
+  const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
+  const bool up = msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP;
+  if ((down || up) && msg.wParam < 256) keysDownForThread()[msg.wParam] = down;
+}
+
+}  // namespace platform
+
+SHORT WINAPI GetKeyState(int nVirtKey) {
+  if (nVirtKey < 0 || nVirtKey > 255) return 0;
+  return platform::keysDownForThread()[nVirtKey] ? SHORT(0x8000) : SHORT(0);
+}
+
+BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
+  if (lpMsg == nullptr) return FALSE;
+  if (lpMsg->message != WM_KEYDOWN && lpMsg->message != WM_SYSKEYDOWN) return FALSE;
+  const char character = platform::characterOf(UINT(lpMsg->wParam));
+  if (character == 0) return FALSE;
+  const UINT message = lpMsg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+  return platform::postNextMessage(lpMsg->hwnd, message,
+                                   WPARAM(static_cast<unsigned char>(character)), lpMsg->lParam);
+}

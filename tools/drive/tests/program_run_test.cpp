@@ -1,0 +1,155 @@
+// The whole program driven as a user would: start, both methods, typing and pasting, the
+// too-strong strength with its message box, and the ways to close the window.
+#include <gtest/gtest.h>
+
+#include "tools/drive/tests/drive_run.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const Lines startState = {
+    "window: shown 535x325 at 244,221",
+    "focus: none",
+    "单选框1: checked",
+    "单选框2: unchecked",
+    "编辑框_浓度1: \"95\" enabled sel 0-0",
+    "编辑框_体积1: \"\" disabled sel 0-0",
+    "编辑框_体积2: \"1000\" enabled sel 0-4",
+    "标签_计算结果: \"需要添加浓度为95的酒精体积是：789.47 ml\"",
+    "msgbox: none",
+};
+
+std::string labelLine(const Lines& dump) {
+  for (const std::string& line : dump) {
+    if (line.rfind("标签_计算结果: ", 0) == 0) return line;
+  }
+  return "";
+}
+
+std::string lineFor(const Lines& dump, const std::string& name) {
+  for (const std::string& line : dump) {
+    if (line.rfind(name + ": ", 0) == 0) return line;
+  }
+  return "";
+}
+
+TEST(ProgramRun, StartsInMethodOneWithTheCreatedEventFirst) {
+  const std::string output = runDriver("dump\n", "--trace");
+  const Lines events = linesStartingWith(output, "event");
+  const Lines wanted = {"event: MainWindow created", "event: 编辑框_体积1 text-changed",
+                        "event: 编辑框_体积2 text-changed"};
+  EXPECT_EQ(events, wanted) << output;
+  EXPECT_EQ(nthDump(output, 0), startState) << output;
+  EXPECT_EQ(linesOf(output).back(), "exit: 0");
+}
+
+TEST(ProgramRun, WindowIsCentredOnTheGivenScreen) {
+  const std::string output = runDriver("dump\n", "--screen 1920x1080");
+  EXPECT_EQ(nthDump(output, 0).front(), "window: shown 535x325 at 692,377") << output;
+}
+
+TEST(ProgramRun, MethodClicksSetTheDefaultsAndTheResult) {
+  struct Row {
+    const char* script;
+    const char* volume1;
+    const char* volume2;
+    const char* label;
+  } const rows[] = {
+      {"click 单选框2\n", "编辑框_体积1: \"500\" enabled sel 0-3",
+       "编辑框_体积2: \"\" disabled sel 0-0",
+       "标签_计算结果: \"可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水\""},
+      {"click 单选框2\nclick 单选框1\n", "编辑框_体积1: \"\" disabled sel 0-0",
+       "编辑框_体积2: \"1000\" enabled sel 0-4",
+       "标签_计算结果: \"需要添加浓度为95的酒精体积是：789.47 ml\""},
+      {"click 编辑框_体积2\nkey Ctrl+A\ntype 5\nclick 单选框1\n",
+       "编辑框_体积1: \"\" disabled sel 0-0", "编辑框_体积2: \"1000\" enabled sel 0-4",
+       "标签_计算结果: \"需要添加浓度为95的酒精体积是：789.47 ml\""},
+  };
+  for (const Row& row : rows) {
+    const Lines dump = nthDump(runDriver(std::string(row.script) + "dump\n"), 0);
+    EXPECT_EQ(lineFor(dump, "编辑框_体积1"), row.volume1) << row.script;
+    EXPECT_EQ(lineFor(dump, "编辑框_体积2"), row.volume2) << row.script;
+    EXPECT_EQ(labelLine(dump), row.label) << row.script;
+  }
+}
+
+TEST(ProgramRun, ClickingTheCheckedButtonRaisesClickedAgainWithOneChangePerWrite) {
+  const std::string output = runDriver("click 单选框1\n", "--trace");
+  const Lines wanted = {"event: MainWindow created",        "event: 编辑框_体积1 text-changed",
+                        "event: 编辑框_体积2 text-changed", "event: 单选框1 clicked",
+                        "event: 编辑框_体积1 text-changed", "event: 编辑框_体积2 text-changed"};
+  EXPECT_EQ(linesStartingWith(output, "event"), wanted) << output;
+}
+
+TEST(ProgramRun, TypedAndPastedVolumesRecompute) {
+  struct Row {
+    const char* script;
+    const char* volume;
+    const char* label;
+  } const rows[] = {
+      {"click 编辑框_体积2\nkey Ctrl+A\ntype 500\n", "编辑框_体积2: \"500\" enabled sel 3-3",
+       "标签_计算结果: \"需要添加浓度为95的酒精体积是：394.74 ml\""},
+      {"click 编辑框_体积2\nkey Ctrl+A\npaste 2000\n", "编辑框_体积2: \"2000\" enabled sel 4-4",
+       "标签_计算结果: \"需要添加浓度为95的酒精体积是：1578.95 ml\""},
+      {"click 单选框2\nclick 编辑框_体积1\nkey Ctrl+A\ntype 95\n",
+       "编辑框_体积1: \"95\" enabled sel 2-2",
+       "标签_计算结果: \"可以得到：120.33 ml的75°酒精，需要添加：25.33 ml的水\""},
+  };
+  for (const Row& row : rows) {
+    const std::string output = runDriver(std::string(row.script) + "dump\n", "--trace");
+    const Lines dump = nthDump(output, 0);
+    const std::string box = row.volume;
+    EXPECT_EQ(lineFor(dump, box.substr(0, box.find(':'))), row.volume) << row.script;
+    EXPECT_EQ(labelLine(dump), row.label) << row.script;
+  }
+}
+
+TEST(ProgramRun, TooStrongStrengthShowsTheBoxThenResetsTo95) {
+  const std::string output =
+      runDriver("click 编辑框_浓度1\nkey Ctrl+A\ntype 101\ndump\nclick OK\ndump\n", "--trace");
+  const Lines whileUp = nthDump(output, 0);
+  EXPECT_EQ(labelLine(whileUp), "标签_计算结果: \"高浓度酒精度应在75-100之间\"") << output;
+  EXPECT_EQ(whileUp.back(), "msgbox: \"出错啦！\" \"高浓度酒精度应在75-100之间\"");
+  const Lines after = nthDump(output, 1);
+  EXPECT_EQ(lineFor(after, "编辑框_浓度1"), "编辑框_浓度1: \"95\" enabled sel 0-2") << output;
+  EXPECT_EQ(labelLine(after), "标签_计算结果: \"需要添加浓度为95的酒精体积是：789.47 ml\"");
+  EXPECT_EQ(after.back(), "msgbox: none");
+  // "1" and "10" are refused quietly, "101" brings up the box, then the reset to "95".
+  EXPECT_EQ(linesStartingWith(output, "event: 编辑框_浓度1").size(), 4u) << output;
+}
+
+TEST(ProgramRun, EveryWayOfClosingEndsWithExitCodeZero) {
+  struct Row {
+    const char* script;
+  } const rows[] = {
+      {"click close\ndump\n"},
+      {"key Alt+F4\ndump\n"},
+      {"dump\n"},
+      {"click 编辑框_浓度1\nkey Ctrl+A\ntype 999\n"},
+  };
+  for (const Row& row : rows) {
+    const std::string output = runDriver(row.script);
+    EXPECT_EQ(linesOf(output).back(), "exit: 0") << row.script << output;
+  }
+  // Nothing is raised while the window and its controls go away, not even for the focused box.
+  const std::string traced = runDriver("click 编辑框_浓度1\nclick close\n", "--trace");
+  EXPECT_EQ(linesStartingWith(traced, "event").size(), 3u) << traced;
+  const std::string closed = runDriver("click close\ndump\nclick 单选框2\n");
+  EXPECT_EQ(linesOf(closed), (Lines{"window: closed", "msgbox: none",
+                                    "error: line 3: the program has ended", "exit: 0"}));
+}
+
+TEST(ProgramRun, MalformedLinesAreReportedAndTheScriptGoesOn) {
+  const std::string output = runDriver(
+      "# comment\n\nfly away\nkey Hyper+Q\nclick 没有的控件\nclick OK\nclick 单选框2\n"
+      "dump\n");
+  EXPECT_EQ(linesStartingWith(output, "error"),
+            (Lines{"error: line 3: unknown command 'fly'", "error: line 4: unknown key 'Hyper+Q'",
+                   "error: line 5: no control named '没有的控件'",
+                   "error: line 6: no message box is up"}))
+      << output;
+  EXPECT_EQ(lineFor(nthDump(output, 0), "单选框2"), "单选框2: checked");
+}
+
+}  // namespace

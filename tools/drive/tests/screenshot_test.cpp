@@ -1,0 +1,64 @@
+// The `shot` line: a picture of the window with its frame and, while it is up, the message box
+// above it, with the error text already painted in the result label.
+#include <png.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+
+#include "tools/drive/tests/drive_run.h"
+
+namespace {
+
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgb;
+
+  int count(std::uint8_t r, std::uint8_t g, std::uint8_t b, int top = 0) const {
+    int found = 0;
+    for (int y = top; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const std::uint8_t* pixel = &rgb[std::size_t(y * width + x) * 3];
+        if (pixel[0] == r && pixel[1] == g && pixel[2] == b) ++found;
+      }
+    }
+    return found;
+  }
+};
+
+Picture readPng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  Picture picture;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return picture;
+  image.format = PNG_FORMAT_RGB;
+  picture.rgb.resize(PNG_IMAGE_SIZE(image));
+  if (png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr)) {
+    picture.width = int(image.width);
+    picture.height = int(image.height);
+  }
+  return picture;
+}
+
+TEST(Screenshot, ShowsTheMessageBoxAndTheErrorTextBehindIt) {
+  const std::string withBox =
+      (std::filesystem::path(ALCOHOL75_DOCS_DIR) / "error-box.png").string();
+  const std::string without = testing::TempDir() + "after-ok.png";
+  const std::string output = runDriver("click 编辑框_浓度1\nkey Ctrl+A\ntype 101\nshot " + withBox +
+                                       "\nclick OK\nshot " + without + "\n");
+  EXPECT_EQ(linesStartingWith(output, "error"), std::vector<std::string>{}) << output;
+  const Picture boxUp = readPng(withBox);
+  const Picture boxGone = readPng(without);
+  ASSERT_EQ(boxUp.width, 535);
+  ASSERT_EQ(boxUp.height, 325);
+  ASSERT_EQ(boxGone.width, 535);
+  // The box's error icon is a red disc; the result label's text is pure red in both pictures.
+  EXPECT_GT(boxUp.count(232, 17, 35), 300);
+  EXPECT_EQ(boxGone.count(232, 17, 35), 0);
+  EXPECT_GT(boxUp.count(255, 0, 0, 260), 50);
+  EXPECT_GT(boxGone.count(255, 0, 0, 260), 50);
+}
+
+}  // namespace
