@@ -1,0 +1,46 @@
+#include "logic/text_bytes.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+using namespace std::literals;
+
+namespace {
+TEST(TextByteLength, CountsBytesBeforeTheEnd) {
+  struct Row {
+    TextView text;
+    std::size_t length;
+  };
+  const Row rows[] = {
+      {TextView(), 0},
+      {"", 0},
+      {"95.", 3},
+      {"９５", 4},
+      {"需要添加", 8},
+      {"95\0"
+       "5"sv,
+       2},
+  };
+  for (const Row& row : rows) EXPECT_EQ(textByteLength(row.text), row.length) << row.text;
+}
+
+TEST(ConcatTexts, JoinsPiecesWithoutSeparators) {
+  EXPECT_EQ(concatTexts({"可以得到：", "633.33", " ml的75°酒精，需要添加：", "133.33", " ml的水"}),
+            "可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水");
+  EXPECT_EQ(concatTexts({"需要添加浓度为", "９５", "的酒精体积是：", "789.47", " ml"}),
+            "需要添加浓度为\xA3\xB9\xA3\xB5的酒精体积是：789.47 ml");
+}
+
+TEST(ConcatTexts, AbsentAndEmptyTextsAddNothing) {
+  EXPECT_EQ(concatTexts({TextView()}), "");
+  EXPECT_EQ(concatTexts({"需要添加浓度为", TextView(), "的酒精体积是：", "", "0 ml"}),
+            "需要添加浓度为的酒精体积是：0 ml");
+}
+
+TEST(ConcatTexts, EachPieceEndsAtItsZeroByte) {
+  const Text joined = concatTexts({"95\0junk"sv, "ml"});
+  EXPECT_EQ(joined, "95ml");
+  EXPECT_EQ(joined.size(), 4u);
+}
+}  // namespace
