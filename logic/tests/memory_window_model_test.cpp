@@ -10,7 +10,7 @@ TEST(MemoryWindowModel, WritingAnEditBoxRaisesOneEventAfterTheTextIsInPlace) {
   std::string seen;
   model.setEventObserver([&](UnitNumber source, EventKind event) {
     if (source == units::编辑框_体积1 && event == EventKind::textChanged) {
-      seen += "[" + model.getText(units::编辑框_体积1) + "]";
+      seen.append("[").append(model.getText(units::编辑框_体积1)).append("]");
     }
   });
   model.setText(units::编辑框_体积1, "42");
