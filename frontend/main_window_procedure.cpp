@@ -1,5 +1,6 @@
 #include "frontend/main_window_procedure.h"
 
+#include "frontend/focus_restore.h"
 #include "frontend/notification_routing.h"
 
 namespace {
@@ -25,7 +26,8 @@ bool registerMainWindowClass(HINSTANCE instance) {
 }
 
 // Closing asks nothing: the window goes with its controls, and once it is gone the program
-// quits. A log-off is always agreed to.
+// quits. A log-off is always agreed to. The focus that the window receives on activation is
+// passed on to one of its controls.
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   bool routed = false;
   const LRESULT result = routeControlMessage(message, wParam, lParam, routed);
@@ -42,6 +44,12 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
       return DefWindowProcA(window, message, wParam, lParam);
     case WM_QUERYENDSESSION:
       return TRUE;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) rememberFocus(window);
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_SETFOCUS:
+      restoreFocus(window);
+      return 0;
     default:
       return DefWindowProcA(window, message, wParam, lParam);
   }

@@ -1,5 +1,6 @@
 #include "frontend/notification_routing.h"
 
+#include "frontend/character_filter.h"
 #include "frontend/event_dispatcher.h"
 #include "frontend/native_control.h"
 
@@ -46,6 +47,10 @@ LRESULT CALLBACK subclassedControlProc(HWND window, UINT message, WPARAM wParam,
   if (kind == ControlKind::groupBox || (kind == ControlKind::editBox && ownNotification)) {
     const LRESULT result = routeControlMessage(message, wParam, lParam, routed);
     if (routed) return result;
+  }
+  if (kind == ControlKind::editBox && message == WM_CHAR &&
+      !passesCharacterFilter(control->unit->inputMode, wParam)) {
+    return 0;
   }
   if (kind == ControlKind::radioButton && (message == WM_SETFOCUS || message == WM_KILLFOCUS)) {
     control->inFocusChange = true;

@@ -8,6 +8,6 @@
 LRESULT routeControlMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& routed);
 
 // Subclasses the controls that need it: group boxes route their children's messages, edit boxes
-// route the change notification they send to themselves, and radio buttons mark their focus
-// changes.
+// route the change notification they send to themselves and filter the typed characters, and
+// radio buttons mark their focus changes.
 void subclassControls();

@@ -3,6 +3,8 @@
 #include <cfenv>
 
 #include "frontend/event_dispatcher.h"
+#include "frontend/focus_restore.h"
+#include "frontend/key_pre_translation.h"
 #include "frontend/main_window_builder.h"
 #include "frontend/message_loop.h"
 #include "frontend/native_control.h"
@@ -60,8 +62,11 @@ bool loadMainWindow(HINSTANCE instance) {
   if (!buildMainWindow(instance, state.built)) return false;
   nativeControls().editBrush = CreateSolidBrush(RGB(255, 255, 255));
   attachNativeControls(state.built);
+  forgetRememberedFocus();
+  installKeyPreTranslation(state.built.window);
   eventDispatcher().unblock();
   raiseCreated();
+  // Showing activates the window, which passes the focus it receives on to its first control.
   if (IsWindow(state.built.window) && mainWindowLayout().window.visible) {
     ShowWindow(state.built.window, SW_SHOW);
   }

@@ -208,6 +208,16 @@ LRESULT mouseUp(HWND window, ButtonState& state, LPARAM point) {
   return 0;
 }
 
+// Like Windows, an unchecked automatic radio button that the keyboard gives the focus to tells
+// its parent it was clicked; its check mark stays as it is. A mouse press gives the focus too,
+// but it clicks on release.
+void clickOnKeyboardFocus(HWND window, const ButtonState& state) {
+  if (buttonType(window) == BS_AUTORADIOBUTTON && state.check != BST_CHECKED &&
+      GetKeyState(VK_LBUTTON) >= 0) {
+    notifyParent(window, BN_CLICKED);
+  }
+}
+
 LRESULT handleInput(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN:
@@ -227,6 +237,7 @@ LRESULT handleInput(HWND window, ButtonState& state, UINT message, WPARAM wParam
       return 0;
     case WM_SETFOCUS:
       InvalidateRect(window, nullptr, FALSE);
+      clickOnKeyboardFocus(window, state);
       return 0;
     case BM_CLICK:
       click(window, state);
@@ -242,6 +253,14 @@ bool isInputMessage(UINT message) {
          message == WM_KILLFOCUS || message == BM_CLICK;
 }
 
+// Buttons want no keys for themselves; the code says what kind of button answers.
+LRESULT dialogCodeOf(DWORD type) {
+  if (type == BS_GROUPBOX) return DLGC_STATIC;
+  if (isRadio(type)) return DLGC_BUTTON | DLGC_RADIOBUTTON;
+  if (hasCheckMark(type)) return DLGC_BUTTON;
+  return DLGC_BUTTON | (type == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+}
+
 LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPARAM lParam) {
   // A group box is a frame with a title: it takes neither clicks nor the focus.
   if (isInputMessage(message)) {
@@ -251,6 +270,8 @@ LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPA
   switch (message) {
     case BM_GETCHECK:
       return hasCheckMark(buttonType(window)) ? state.check : BST_UNCHECKED;
+    case WM_GETDLGCODE:
+      return dialogCodeOf(buttonType(window));
     case BM_SETCHECK:
       return setCheck(window, state, wParam);
     case WM_SETTEXT: {

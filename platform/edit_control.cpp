@@ -1,14 +1,16 @@
-// The single-line EDIT control: it keeps its own text, selection and length limit, tells its
-// parent about changes, and paints itself.
+// The single-line EDIT control: it edits its text as users expect (caret, selection, clipboard,
+// undo, length limit), scrolls it horizontally, tells its parent about changes, and paints
+// itself.
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <unordered_map>
-#include <utility>
 
 #include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/device_context.h"
+#include "platform/edit_buffer.h"
+#include "platform/edit_geometry.h"
 #include "platform/font_face.h"
 #include "platform/gbk_text.h"
 #include "platform/shapes.h"
@@ -17,17 +19,12 @@
 namespace platform {
 namespace {
 
-constexpr DWORD defaultLimit = 30000;
 constexpr DWORD largestLimit = 0x7FFFFFFE;
-constexpr int textMargin = 1;
 
 struct EditState {
-  std::string text;
-  DWORD selectionStart = 0;
-  DWORD selectionEnd = 0;
-  DWORD limit = defaultLimit;
+  EditBuffer buffer;
   HFONT font = nullptr;
-  char pendingLeadByte = 0;  // The first byte of a double-byte character being typed.
+  int scroll = 0;  // Pixels of the text scrolled out on the left, while it is wider than the box.
 };
 
 std::unordered_map<HWND, EditState>& states() {
@@ -35,73 +32,70 @@ std::unordered_map<HWND, EditState>& states() {
   return all;
 }
 
+EditGeometry geometryOf(HWND window, const EditState& state) {
+  return EditGeometry(window, state.font, state.buffer.text());
+}
+
+void scrollCaretIntoView(HWND window, EditState& state) {
+  state.scroll = geometryOf(window, state).scrollShowing(state.buffer.caret(), state.scroll);
+}
+
 LRESULT setSelection(HWND window, EditState& state, LONG start, LONG end) {
-  const LONG length = LONG(state.text.size());
+  EditBuffer& buffer = state.buffer;
+  const LONG length = LONG(buffer.text().size());
   if (start == -1) {
-    state.selectionStart = state.selectionEnd;
+    buffer.select(buffer.caret(), buffer.caret());
   } else {
     if (end == -1 || end > length) end = length;
-    start = std::clamp(start, LONG(0), length);
-    end = std::max(end, LONG(0));
-    state.selectionStart = DWORD(std::min(start, end));
-    state.selectionEnd = DWORD(std::max(start, end));
+    buffer.select(DWORD(std::clamp(start, LONG(0), length)), DWORD(std::max(end, LONG(0))));
   }
   InvalidateRect(window, nullptr, TRUE);
   return 0;
 }
 
-LRESULT getSelection(const EditState& state, WPARAM start, LPARAM end) {
-  if (start != 0) *reinterpret_cast<DWORD*>(start) = state.selectionStart;
-  if (end != 0) *reinterpret_cast<DWORD*>(end) = state.selectionEnd;
-  if (state.selectionStart > 0xFFFF || state.selectionEnd > 0xFFFF) return -1;
-  return MAKELRESULT(state.selectionStart, state.selectionEnd);
+LRESULT getSelection(const EditBuffer& buffer, WPARAM start, LPARAM end) {
+  const DWORD from = buffer.selectionStart();
+  const DWORD to = buffer.selectionEnd();
+  if (start != 0) *reinterpret_cast<DWORD*>(start) = from;
+  if (end != 0) *reinterpret_cast<DWORD*>(end) = to;
+  if (from > 0xFFFF || to > 0xFFFF) return -1;
+  return MAKELRESULT(from, to);
 }
 
 // Like Windows, writing the text notifies the parent with EN_CHANGE; the text given at creation
 // does not.
 LRESULT setText(HWND window, EditState& state, LPARAM text) {
-  state.text = text == 0 ? "" : reinterpret_cast<const char*>(text);
-  state.selectionStart = state.selectionEnd = 0;
+  state.buffer.setText(text == 0 ? "" : reinterpret_cast<const char*>(text));
+  state.scroll = 0;
   InvalidateRect(window, nullptr, TRUE);
   notifyParent(window, EN_CHANGE);
   return TRUE;
 }
 
-LRESULT copyText(const EditState& state, WPARAM capacity, LPARAM buffer) {
-  auto* target = reinterpret_cast<char*>(buffer);
+LRESULT copyText(const EditBuffer& buffer, WPARAM capacity, LPARAM destination) {
+  auto* target = reinterpret_cast<char*>(destination);
   if (target == nullptr || capacity == 0) return 0;
-  const std::size_t length = std::min(state.text.size(), std::size_t(capacity) - 1);
-  std::memcpy(target, state.text.data(), length);
+  const std::size_t length = std::min(buffer.text().size(), std::size_t(capacity) - 1);
+  std::memcpy(target, buffer.text().data(), length);
   target[length] = '\0';
   return LRESULT(length);
 }
 
-int textLeft(DWORD style, int clientWidth, int width) {
-  if (style & ES_CENTER) return std::max((clientWidth - width) / 2, textMargin);
-  if (style & ES_RIGHT) return std::max(clientWidth - textMargin - width, textMargin);
-  return textMargin;
-}
-
-int offsetX(FontFace& face, const EditState& state, DWORD offset) {
-  return textWidth(face, std::string_view(state.text).substr(0, offset));
-}
-
 // With the focus, the selection shows highlighted, or the caret where nothing is selected.
-void paintSelection(HDC dc, const DeviceContext& context, const EditState& state, int left, int top,
-                    const RECT& client) {
-  FontFace& face = selectedFace(context);
-  const int from = left + offsetX(face, state, state.selectionStart);
-  const int to = left + offsetX(face, state, state.selectionEnd);
-  if (state.selectionStart == state.selectionEnd) {
-    fillRectangle(dc, {from, top, from + 1, top + face.height()}, GetSysColor(COLOR_WINDOWTEXT));
+void paintSelection(HDC dc, const DeviceContext& context, const EditState& state,
+                    const EditGeometry& geometry, int top, const RECT& client) {
+  const EditBuffer& buffer = state.buffer;
+  const int left = geometry.origin(state.scroll);
+  const int from = left + geometry.offsetX(buffer.selectionStart());
+  const int to = left + geometry.offsetX(buffer.selectionEnd());
+  const int height = geometry.face().height();
+  if (!buffer.hasSelection()) {
+    fillRectangle(dc, {from, top, from + 1, top + height}, GetSysColor(COLOR_WINDOWTEXT));
     return;
   }
-  fillRectangle(dc, {from, top, to, top + face.height()}, GetSysColor(COLOR_HIGHLIGHT));
+  fillRectangle(dc, {from, top, to, top + height}, GetSysColor(COLOR_HIGHLIGHT));
   SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-  const std::string_view selected =
-      std::string_view(state.text)
-          .substr(state.selectionStart, state.selectionEnd - state.selectionStart);
-  drawTextLine(context, from, top, selected, &client);
+  drawTextLine(context, from, top, buffer.selectedText(), &client);
 }
 
 // The line is centred vertically in the client area, so a box taller than one line shows it in
@@ -119,12 +113,10 @@ void paint(HWND window, const EditState& state) {
   SelectObject(dc, state.font != nullptr ? state.font : GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
   const DeviceContext* context = findDeviceContext(dc);
-  FontFace& face = selectedFace(*context);
-  const int width = textWidth(face, state.text);
-  const int top = (client.bottom - face.height()) / 2;
-  const int left = textLeft(style, client.right, width);
-  drawTextLine(*context, left, top, state.text, &client);
-  if (GetFocus() == window) paintSelection(dc, *context, state, left, top, client);
+  const EditGeometry geometry = geometryOf(window, state);
+  const int top = (client.bottom - geometry.face().height()) / 2;
+  drawTextLine(*context, geometry.origin(state.scroll), top, state.buffer.text(), &client);
+  if (GetFocus() == window) paintSelection(dc, *context, state, geometry, top, client);
   EndPaint(window, &paintStruct);
 }
 
@@ -142,125 +134,109 @@ void paintBorder(HWND window) {
   ReleaseDC(window, dc);
 }
 
-void notifyChange(HWND window) {
+// After every edit or caret move by the user: the caret comes into view, the box repaints, and
+// a change of the text is told to the parent.
+void afterUserAction(HWND window, EditState& state, bool changed) {
+  scrollCaretIntoView(window, state);
   InvalidateRect(window, nullptr, TRUE);
-  notifyParent(window, EN_CHANGE);
+  if (changed) notifyParent(window, EN_CHANGE);
 }
 
-// Replaces the selection with `text` and puts the caret behind it. Typing that would pass the
-// length limit is refused whole; a paste is cut to what still fits.
-bool replaceSelection(EditState& state, std::string_view text, bool cutToFit) {
-  const std::size_t kept = state.text.size() - (state.selectionEnd - state.selectionStart);
-  const std::size_t room = state.limit > kept ? state.limit - kept : 0;
-  if (text.size() > room) {
-    if (!cutToFit) return false;
-    // Whole characters only: never half of a double-byte one.
-    std::size_t fits = 0;
-    for (const GbkCharacter& character : decodeGbk(text)) {
-      if (std::size_t(character.offset + character.length) > room) break;
-      fits = std::size_t(character.offset + character.length);
-    }
-    text = text.substr(0, fits);
-  }
-  if (text.empty() && state.selectionStart == state.selectionEnd) return false;
-  state.text.replace(state.selectionStart, state.selectionEnd - state.selectionStart, text);
-  state.selectionStart = state.selectionEnd = state.selectionStart + DWORD(text.size());
-  return true;
+void copySelection(const EditBuffer& buffer) {
+  if (buffer.hasSelection()) setClipboardText(buffer.selectedText());
 }
 
-// The offset of the character boundary before `offset`.
-DWORD previousBoundary(const EditState& state, DWORD offset) {
-  DWORD boundary = 0;
-  for (const GbkCharacter& character : decodeGbk(state.text)) {
-    if (DWORD(character.offset + character.length) >= offset) break;
-    boundary = DWORD(character.offset + character.length);
-  }
-  return boundary;
-}
-
-bool backspace(EditState& state) {
-  if (state.selectionStart == state.selectionEnd) {
-    if (state.selectionStart == 0) return false;
-    state.selectionStart = previousBoundary(state, state.selectionStart);
-  }
-  return replaceSelection(state, "", false);
-}
-
-void copySelection(const EditState& state) {
-  if (state.selectionStart == state.selectionEnd) return;
-  setClipboardText(std::string_view(state.text)
-                       .substr(state.selectionStart, state.selectionEnd - state.selectionStart));
-}
-
-// A single-line edit pastes the clipboard's first line.
-bool paste(EditState& state) {
+// A single-line edit pastes the clipboard's first line, as much of it as the limit allows.
+bool paste(HWND window, EditBuffer& buffer) {
   std::string_view text = clipboardText();
   text = text.substr(0, text.find_first_of("\r\n"));
-  return replaceSelection(state, text, true);
+  const std::size_t before = buffer.text().size() - buffer.selectedText().size();
+  const bool changed = buffer.replaceSelection(text, true);
+  if (before + text.size() > buffer.limit()) notifyParent(window, EN_MAXTEXT);
+  return changed;
 }
 
-// Control characters are commands; other bytes are typed, a double-byte character in two parts.
-bool typeCharacter(EditState& state, char character) {
+bool cut(EditBuffer& buffer) {
+  copySelection(buffer);
+  return buffer.replaceSelection("", false);
+}
+
+// Control characters are commands (Ctrl+A, C, V, X and Z among them); other bytes are typed.
+bool typeCharacter(HWND window, EditBuffer& buffer, char character) {
   switch (character) {
     case '\b':
-      return backspace(state);
+      return buffer.deleteBackward();
     case 0x01:
-      state.selectionStart = 0;
-      state.selectionEnd = DWORD(state.text.size());
+      buffer.selectAll();
       return false;
     case 0x03:
-      copySelection(state);
+      copySelection(buffer);
       return false;
     case 0x16:
-      return paste(state);
+      return paste(window, buffer);
     case 0x18:
-      copySelection(state);
-      return replaceSelection(state, "", false);
+      return cut(buffer);
+    case 0x1A:
+      return buffer.undo();
   }
   if (static_cast<unsigned char>(character) < 0x20) return false;
-  if (state.pendingLeadByte != 0) {
-    const char both[2] = {std::exchange(state.pendingLeadByte, char(0)), character};
-    return replaceSelection(state, std::string_view(both, 2), false);
-  }
-  const auto byte = static_cast<unsigned char>(character);
-  if (byte >= 0x81 && byte <= 0xFE) {
-    state.pendingLeadByte = character;
-    return false;
-  }
-  return replaceSelection(state, std::string_view(&character, 1), false);
+  const std::size_t before = buffer.text().size();
+  const bool changed = buffer.typeByte(character);
+  if (!changed && before >= buffer.limit()) notifyParent(window, EN_MAXTEXT);
+  return changed;
 }
 
 LRESULT typed(HWND window, EditState& state, WPARAM character) {
-  if (typeCharacter(state, char(character))) {
-    notifyChange(window);
-  } else {
-    InvalidateRect(window, nullptr, TRUE);
+  afterUserAction(window, state, typeCharacter(window, state.buffer, char(character)));
+  return 0;
+}
+
+// The editing keys that make no character: caret moves, with Shift extending the selection, and
+// Delete.
+LRESULT keyDown(HWND window, EditState& state, WPARAM key) {
+  const bool shift = GetKeyState(VK_SHIFT) < 0;
+  using Move = EditBuffer::Move;
+  bool changed = false;
+  switch (key) {
+    case VK_LEFT:
+      state.buffer.moveCaret(Move::left, shift);
+      break;
+    case VK_RIGHT:
+      state.buffer.moveCaret(Move::right, shift);
+      break;
+    case VK_HOME:
+      state.buffer.moveCaret(Move::home, shift);
+      break;
+    case VK_END:
+      state.buffer.moveCaret(Move::end, shift);
+      break;
+    case VK_DELETE:
+      changed = state.buffer.deleteForward();
+      break;
+    default:
+      return 0;
   }
+  afterUserAction(window, state, changed);
   return 0;
 }
 
 // A click puts the caret at the character boundary nearest to the pointer.
 LRESULT mouseDown(HWND window, EditState& state, LPARAM point) {
   SetFocus(window);
-  const HDC dc = GetDC(window);
-  SelectObject(dc, state.font != nullptr ? state.font : GetStockObject(DEFAULT_GUI_FONT));
-  FontFace& face = selectedFace(*findDeviceContext(dc));
-  ReleaseDC(window, dc);
+  const DWORD caret = geometryOf(window, state).boundaryNearest(short(LOWORD(point)), state.scroll);
+  state.buffer.select(caret, caret);
+  afterUserAction(window, state, false);
+  return 0;
+}
+
+// The client position of a character's left edge; -1 past the last character.
+LRESULT positionOfCharacter(HWND window, const EditState& state, WPARAM index) {
+  if (index >= state.buffer.text().size()) return -1;
+  const EditGeometry geometry = geometryOf(window, state);
   RECT client;
   GetClientRect(window, &client);
-  const int left =
-      textLeft(DWORD(GetWindowLongA(window, GWL_STYLE)), client.right, textWidth(face, state.text));
-  const int x = short(LOWORD(point)) - left;
-  DWORD caret = 0;
-  for (const GbkCharacter& character : decodeGbk(state.text)) {
-    const DWORD end = DWORD(character.offset + character.length);
-    const int middle =
-        (offsetX(face, state, DWORD(character.offset)) + offsetX(face, state, end)) / 2;
-    if (x >= middle) caret = end;
-  }
-  state.selectionStart = state.selectionEnd = caret;
-  InvalidateRect(window, nullptr, TRUE);
-  return 0;
+  const int x = geometry.origin(state.scroll) + geometry.offsetX(DWORD(index));
+  return MAKELRESULT(WORD(short(x)), WORD((client.bottom - geometry.face().height()) / 2));
 }
 
 LRESULT focusChanged(HWND window, WORD notification) {
@@ -270,58 +246,90 @@ LRESULT focusChanged(HWND window, WORD notification) {
 }
 
 LRESULT editCommand(HWND window, EditState& state, UINT message) {
+  EditBuffer& buffer = state.buffer;
   bool changed = false;
-  if (message == WM_PASTE) changed = paste(state);
-  if (message == WM_COPY || message == WM_CUT) copySelection(state);
-  if (message == WM_CUT || message == WM_CLEAR) changed = replaceSelection(state, "", false);
-  if (changed) notifyChange(window);
-  return 0;
+  if (message == WM_PASTE) changed = paste(window, buffer);
+  if (message == WM_COPY) copySelection(buffer);
+  if (message == WM_CUT) changed = cut(buffer);
+  if (message == WM_CLEAR) changed = buffer.replaceSelection("", false);
+  if (message == WM_UNDO || message == EM_UNDO) changed = buffer.undo();
+  if (changed) afterUserAction(window, state, true);
+  return message == WM_UNDO || message == EM_UNDO ? LRESULT(changed) : 0;
 }
 
-LRESULT handle(HWND window, EditState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT handleEditing(HWND window, EditState& state, UINT message, WPARAM wParam, LPARAM lParam,
+                      bool& handled) {
+  handled = true;
   switch (message) {
     case WM_CHAR:
       return typed(window, state, wParam);
+    case WM_KEYDOWN:
+      return keyDown(window, state, wParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       return mouseDown(window, state, lParam);
-    case WM_SETFOCUS:
-      return focusChanged(window, EN_SETFOCUS);
-    case WM_KILLFOCUS:
-      return focusChanged(window, EN_KILLFOCUS);
     case WM_PASTE:
     case WM_COPY:
     case WM_CUT:
     case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
       return editCommand(window, state, message);
+    case EM_CANUNDO:
+      return state.buffer.canUndo();
+    case EM_EMPTYUNDOBUFFER:
+      state.buffer.emptyUndo();
+      return 0;
     case EM_REPLACESEL:
-      if (replaceSelection(state, lParam ? reinterpret_cast<const char*>(lParam) : "", true)) {
-        notifyChange(window);
+      if (state.buffer.replaceSelection(lParam ? reinterpret_cast<const char*>(lParam) : "",
+                                        true)) {
+        if (wParam == FALSE) state.buffer.emptyUndo();
+        afterUserAction(window, state, true);
       }
       return 0;
+    case EM_SETSEL:
+      return setSelection(window, state, LONG(wParam), LONG(lParam));
+    case EM_GETSEL:
+      return getSelection(state.buffer, wParam, lParam);
+    case EM_SCROLLCARET:
+      scrollCaretIntoView(window, state);
+      InvalidateRect(window, nullptr, TRUE);
+      return TRUE;
+    case EM_POSFROMCHAR:
+      return positionOfCharacter(window, state, wParam);
+    case WM_GETDLGCODE:
+      return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    case EM_LIMITTEXT:
+      state.buffer.setLimit(wParam == 0 ? largestLimit : DWORD(wParam));
+      return 0;
+    case EM_GETLIMITTEXT:
+      return LRESULT(state.buffer.limit());
+  }
+  handled = false;
+  return 0;
+}
+
+LRESULT handle(HWND window, EditState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  bool handled = false;
+  const LRESULT result = handleEditing(window, state, message, wParam, lParam, handled);
+  if (handled) return result;
+  switch (message) {
+    case WM_SETFOCUS:
+      return focusChanged(window, EN_SETFOCUS);
+    case WM_KILLFOCUS:
+      return focusChanged(window, EN_KILLFOCUS);
     case WM_SETTEXT:
       return setText(window, state, lParam);
     case WM_GETTEXT:
-      return copyText(state, wParam, lParam);
+      return copyText(state.buffer, wParam, lParam);
     case WM_GETTEXTLENGTH:
-      return LRESULT(state.text.size());
+      return LRESULT(state.buffer.text().size());
     case WM_SETFONT:
       state.font = reinterpret_cast<HFONT>(wParam);
       if (LOWORD(lParam)) InvalidateRect(window, nullptr, TRUE);
       return 0;
     case WM_GETFONT:
       return reinterpret_cast<LRESULT>(state.font);
-    case EM_SETSEL:
-      return setSelection(window, state, LONG(wParam), LONG(lParam));
-    case EM_GETSEL:
-      return getSelection(state, wParam, lParam);
-    case EM_SCROLLCARET:
-      return TRUE;
-    case EM_LIMITTEXT:
-      state.limit = wParam == 0 ? largestLimit : DWORD(wParam);
-      return 0;
-    case EM_GETLIMITTEXT:
-      return LRESULT(state.limit);
     case WM_ENABLE:
       RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
       return 0;
@@ -344,7 +352,7 @@ LRESULT CALLBACK editWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
   if (message == WM_NCCREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
     EditState& state = states()[window];
-    state.text = create != nullptr && create->lpszName != nullptr ? create->lpszName : "";
+    state.buffer.setText(create != nullptr && create->lpszName != nullptr ? create->lpszName : "");
     return TRUE;
   }
   if (message == WM_NCDESTROY) {

@@ -88,7 +88,29 @@ HWND keyboardTarget() {
   return focus != nullptr ? focus : GetActiveWindow();
 }
 
-// The character a key makes with the current Shift and Ctrl state, or 0 for none.
+// The characters of the keys that make one, on the US keyboard layout: without and with Shift.
+struct KeyCharacters {
+  UINT virtualKey;
+  char plain;
+  char shifted;
+};
+
+constexpr KeyCharacters keyCharacters[] = {
+    {'0', '0', ')'},          {'1', '1', '!'},           {'2', '2', '@'},
+    {'3', '3', '#'},          {'4', '4', '$'},           {'5', '5', '%'},
+    {'6', '6', '^'},          {'7', '7', '&'},           {'8', '8', '*'},
+    {'9', '9', '('},          {VK_SPACE, ' ', ' '},      {VK_BACK, '\b', '\b'},
+    {VK_RETURN, '\r', '\r'},  {VK_ESCAPE, 0x1B, 0x1B},   {VK_TAB, '\t', '\t'},
+    {VK_OEM_1, ';', ':'},     {VK_OEM_PLUS, '=', '+'},   {VK_OEM_COMMA, ',', '<'},
+    {VK_OEM_MINUS, '-', '_'}, {VK_OEM_PERIOD, '.', '>'}, {VK_OEM_2, '/', '?'},
+    {VK_OEM_3, '`', '~'},     {VK_OEM_4, '[', '{'},      {VK_OEM_5, '\\', '|'},
+    {VK_OEM_6, ']', '}'},     {VK_OEM_7, '\'', '"'},     {VK_MULTIPLY, '*', '*'},
+    {VK_ADD, '+', '+'},       {VK_SUBTRACT, '-', '-'},   {VK_DECIMAL, '.', '.'},
+    {VK_DIVIDE, '/', '/'},
+};
+
+// The character a key makes with the current Shift and Ctrl state, or 0 for none. With Ctrl,
+// only the letters make characters: the control codes 1 to 26.
 char characterOf(UINT virtualKey) {
   const bool shift = keysDownForThread()[VK_SHIFT];
   const bool control = keysDownForThread()[VK_CONTROL];
@@ -97,24 +119,13 @@ char characterOf(UINT virtualKey) {
     return char(shift ? virtualKey : virtualKey - 'A' + 'a');
   }
   if (control) return 0;
-  if (virtualKey >= '0' && virtualKey <= '9') return char(virtualKey);
   if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9) {
     return char('0' + virtualKey - VK_NUMPAD0);
   }
-  switch (virtualKey) {
-    case VK_SPACE:
-      return ' ';
-    case VK_BACK:
-      return '\b';
-    case VK_RETURN:
-      return '\r';
-    case VK_ESCAPE:
-      return 0x1B;
-    case VK_TAB:
-      return '\t';
-    default:
-      return 0;
+  for (const KeyCharacters& key : keyCharacters) {
+    if (key.virtualKey == virtualKey) return shift ? key.shifted : key.plain;
   }
+  return 0;
 }
 
 }  // namespace
@@ -185,10 +196,17 @@ void switchBack() {
   if (window != nullptr && IsWindow(window)) activateWindow(window, WA_ACTIVE);
 }
 
+// The left mouse button counts as a key too, as GetKeyState(VK_LBUTTON) reports it.
 void noteRetrievedMessage(const MSG& msg) {
   const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
   const bool up = msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP;
   if ((down || up) && msg.wParam < 256) keysDownForThread()[msg.wParam] = down;
+  if (msg.message == WM_LBUTTONDOWN || msg.message == WM_NCLBUTTONDOWN) {
+    keysDownForThread()[VK_LBUTTON] = true;
+  }
+  if (msg.message == WM_LBUTTONUP || msg.message == WM_NCLBUTTONUP) {
+    keysDownForThread()[VK_LBUTTON] = false;
+  }
 }
 
 }  // namespace platform

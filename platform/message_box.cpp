@@ -216,9 +216,26 @@ std::vector<HWND> windowsToDisable(HWND owner, UINT type) {
   return windows;
 }
 
+// Enter presses the default button and Esc closes the box, before the keys reach its buttons;
+// Space reaches the focused button, which clicks.
+bool boxKey(HWND box, const MSG& msg, UINT type) {
+  if (msg.message != WM_KEYDOWN || (msg.hwnd != box && !IsChild(box, msg.hwnd))) return false;
+  if (msg.wParam == VK_RETURN) {
+    finish(box, buttonsFor(type).front().id);
+    return true;
+  }
+  if (msg.wParam == VK_ESCAPE) {
+    if (const BoxState* state = stateOf(box); state != nullptr && state->closeResult != 0) {
+      finish(box, state->closeResult);
+    }
+    return true;
+  }
+  return false;
+}
+
 // Runs until a button ends the box. A quit request ends it too and is posted again for the
 // loop outside.
-void runModalLoop(const BoxState& state) {
+void runModalLoop(HWND box, const BoxState& state, UINT type) {
   MSG msg;
   while (state.result == 0) {
     const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
@@ -227,6 +244,7 @@ void runModalLoop(const BoxState& state) {
       return;
     }
     if (got == -1) return;
+    if (boxKey(box, msg, type)) continue;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
@@ -252,7 +270,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
   ShowWindow(box, SW_SHOW);
   for (const HWND window : disabled) EnableWindow(window, FALSE);
   SetFocus(GetDlgItem(box, platform::buttonsFor(uType).front().id));
-  platform::runModalLoop(state);
+  platform::runModalLoop(box, state, uType);
   for (const HWND window : disabled) EnableWindow(window, TRUE);
   DestroyWindow(box);
   return state.result;

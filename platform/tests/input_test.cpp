@@ -109,6 +109,25 @@ TEST_F(Input, ClickOnAnAutoRadioButtonChecksItBeforeItNotifies) {
   EXPECT_EQ(receivedNotifications().size(), 3u);
 }
 
+// The keyboard gives the focus to an unchecked automatic radio button: it tells its parent of a
+// click and leaves its check mark alone. A checked one, or a mouse press, tells nothing.
+TEST_F(Input, AnUncheckedAutoRadioButtonGettingTheFocusNotifiesAClick) {
+  const HWND first = child("BUTTON", "a", BS_AUTORADIOBUTTON, {10, 10, 110, 30}, 1);
+  const HWND second = child("BUTTON", "b", BS_AUTORADIOBUTTON, {10, 40, 110, 60}, 2);
+  SendMessageA(first, BM_SETCHECK, BST_CHECKED, 0);
+  receivedNotifications().clear();
+  SetFocus(second);
+  ASSERT_EQ(receivedNotifications().size(), 1u);
+  EXPECT_EQ(receivedNotifications()[0].from, second);
+  EXPECT_EQ(receivedNotifications()[0].code, BN_CLICKED);
+  EXPECT_EQ(SendMessageA(second, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(SendMessageA(first, BM_GETCHECK, 0, 0), BST_CHECKED);
+  SetFocus(first);
+  EXPECT_EQ(receivedNotifications().size(), 1u) << "the checked button tells nothing";
+  click(centreOf(second));
+  EXPECT_EQ(receivedNotifications().size(), 2u) << "a mouse click notifies once, on release";
+}
+
 TEST_F(Input, ClicksOnADisabledControlReachNobody) {
   const HWND button = child("BUTTON", "a", BS_AUTORADIOBUTTON, {10, 10, 110, 30}, 1);
   EnableWindow(button, FALSE);
@@ -182,8 +201,9 @@ TEST_F(Input, PasteIsCutToTheLimitWithoutSplittingACharacter) {
   receivedNotifications().clear();
   press({VK_CONTROL, 'V'});
   EXPECT_EQ(textOf(edit), "1九") << "the half of 五 that would fit is left out";
-  ASSERT_EQ(receivedNotifications().size(), 1u);
-  EXPECT_EQ(receivedNotifications()[0].code, EN_CHANGE);
+  ASSERT_EQ(receivedNotifications().size(), 2u);
+  EXPECT_EQ(receivedNotifications()[0].code, EN_MAXTEXT) << "the parent hears of the cut";
+  EXPECT_EQ(receivedNotifications()[1].code, EN_CHANGE);
   press({VK_BACK});
   EXPECT_EQ(textOf(edit), "1") << "Backspace takes a double-byte character whole";
   SendMessageA(edit, WM_CHAR, 0xBE, 0);
@@ -208,8 +228,17 @@ TEST_F(Input, TranslateMessageMakesCharactersWithTheHeldModifiers) {
     std::vector<BYTE> keys;
     UINT character;
   } const rows[] = {
-      {{'A'}, 'a'},   {{VK_SHIFT, 'A'}, 'A'}, {{VK_CONTROL, 'V'}, 0x16}, {{VK_NUMPAD0 + 7}, '7'},
-      {{VK_BACK}, 8}, {{VK_ESCAPE}, 0x1B},
+      {{'A'}, 'a'},
+      {{VK_SHIFT, 'A'}, 'A'},
+      {{VK_CONTROL, 'V'}, 0x16},
+      {{VK_NUMPAD0 + 7}, '7'},
+      {{VK_BACK}, 8},
+      {{VK_ESCAPE}, 0x1B},
+      {{VK_SHIFT, '1'}, '!'},
+      {{VK_OEM_MINUS}, '-'},
+      {{VK_DECIMAL}, '.'},
+      {{VK_SHIFT, VK_OEM_PLUS}, '+'},
+      {{VK_CONTROL, '1'}, 0},
   };
   for (const Row& row : rows) {
     for (BYTE key : row.keys) platform::pressKey(key);

@@ -65,6 +65,36 @@ TEST(MessageBox, DisablesItsOwnerUntilOkIsClicked) {
   DestroyWindow(owner);
 }
 
+// While the box is up the keys go to it: Enter, Space and Esc each end an OK box with IDOK, and
+// a typed character does not reach the owner's edit box.
+TEST(MessageBox, EnterSpaceAndEscEndTheBoxAndKeysStayInIt) {
+  useFreshScreen();
+  const HWND owner =
+      createPainted(nullptr, WS_CAPTION | WS_SYSMENU, {100, 100, 635, 425}, RGB(1, 2, 3));
+  ShowWindow(owner, SW_SHOW);
+  const HWND edit = CreateWindowExA(0, "EDIT", "95", WS_CHILD | WS_VISIBLE, 10, 10, 60, 20, owner,
+                                    nullptr, nullptr, nullptr);
+  for (const BYTE key : {BYTE(VK_RETURN), BYTE(VK_SPACE), BYTE(VK_ESCAPE)}) {
+    SetFocus(edit);
+    int waits = 0;
+    useCallbackHost([&] {
+      if (findBox() == nullptr || ++waits > 4) return false;
+      if (waits == 1) {
+        platform::typeByte('7');
+        return true;
+      }
+      if (waits == 2) platform::pressKey(key);
+      if (waits == 3) platform::releaseKey(key);
+      return true;
+    });
+    EXPECT_EQ(MessageBoxA(owner, "text", "title", MB_OK | MB_ICONERROR), IDOK) << int(key);
+    EXPECT_GE(waits, 2) << "ended by the key, not before: " << int(key);
+    EXPECT_EQ(textOf(edit), "95") << int(key);
+    EXPECT_EQ(findBox(), nullptr);
+  }
+  DestroyWindow(owner);
+}
+
 TEST(MessageBox, AQuitRequestEndsTheBoxAndIsKeptForTheOuterLoop) {
   useCallbackHost([] {
     PostQuitMessage(5);

@@ -8,6 +8,7 @@
 #include "frontend/main_window_layout.h"
 #include "frontend/program.h"
 #include "platform/process.h"
+#include "tools/drive/driven_windows.h"
 #include "tools/drive/script_host.h"
 #include "tools/gbk/gbk_codec.h"
 
@@ -54,7 +55,19 @@ std::string sourceName(UnitNumber source) {
   return unit == nullptr ? "MainWindow" : gbkToUtf8(unit->name);
 }
 
+// A move of the keyboard focus shows in the trace where it is first seen: before the next event
+// or when the program next waits for input.
+void traceFocusMove() {
+  static std::string traced = "none";
+  std::string focus = controlName(GetFocus());
+  if (focus.empty()) focus = "none";
+  if (focus == traced) return;
+  traced = focus;
+  std::cout << "focus moved: " << focus << '\n';
+}
+
 void traceEvent(UnitNumber source, EventKind event, bool delivered) {
+  traceFocusMove();
   std::cout << (delivered ? "event: " : "event dropped: ") << sourceName(source) << ' '
             << eventName(event) << '\n';
 }
@@ -71,7 +84,10 @@ int main(int argc, char** argv) {
       std::make_unique<ScriptHost>(options.screenWidth, options.screenHeight, std::cin, std::cout);
   ScriptHost& script = *host;
   platform::installHost(std::move(host));
-  if (options.trace) eventDispatcher().setObserver(traceEvent);
+  if (options.trace) {
+    eventDispatcher().setObserver(traceEvent);
+    script.setWaitObserver(traceFocusMove);
+  }
   platform::setExitObserver([&script](UINT code) {
     script.finishScript();
     std::cout << "exit: " << int(code) << '\n' << std::flush;

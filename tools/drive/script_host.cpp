@@ -26,6 +26,8 @@ ScriptHost::ScriptHost(int screenWidth, int screenHeight, std::istream& script, 
     : screen_(screenWidth, screenHeight), script_(script), out_(out) {}
 
 bool ScriptHost::waitForInput() {
+  if (waitObserver_) waitObserver_();
+  if (deliverNextInput()) return true;
   std::string line;
   while (std::getline(script_, line)) {
     ++lineNumber_;
@@ -34,13 +36,25 @@ bool ScriptHost::waitForInput() {
     if (!parseScriptLine(line, command, error)) {
       fail(error);
     } else if (carryOut(command)) {
+      deliverNextInput();
       return true;
     }
   }
-  return closeFrontWindow();
+  const bool closing = closeFrontWindow();
+  deliverNextInput();
+  return closing;
+}
+
+bool ScriptHost::deliverNextInput() {
+  if (pendingInput_.empty()) return false;
+  const std::function<void()> event = std::move(pendingInput_.front());
+  pendingInput_.pop_front();
+  event();
+  return true;
 }
 
 void ScriptHost::finishScript() {
+  pendingInput_.clear();
   std::string line;
   while (std::getline(script_, line)) {
     ++lineNumber_;
@@ -104,8 +118,8 @@ bool ScriptHost::click(const std::string& target) {
 }
 
 bool ScriptHost::clickAtScreen(POINT point) {
-  platform::pressMouseButton(point);
-  platform::releaseMouseButton(point);
+  queueInput([point] { platform::pressMouseButton(point); });
+  queueInput([point] { platform::releaseMouseButton(point); });
   return true;
 }
 
@@ -118,11 +132,14 @@ bool ScriptHost::clickInWindow(int x, int y) {
 }
 
 bool ScriptHost::pressChord(const KeyChord& chord) {
-  for (const unsigned char modifier : chord.modifiers) platform::pressKey(modifier);
-  platform::pressKey(chord.key);
-  platform::releaseKey(chord.key);
+  for (const unsigned char modifier : chord.modifiers) {
+    queueInput([modifier] { platform::pressKey(modifier); });
+  }
+  const unsigned char key = chord.key;
+  queueInput([key] { platform::pressKey(key); });
+  queueInput([key] { platform::releaseKey(key); });
   for (auto modifier = chord.modifiers.rbegin(); modifier != chord.modifiers.rend(); ++modifier) {
-    platform::releaseKey(*modifier);
+    queueInput([code = *modifier] { platform::releaseKey(code); });
   }
   return true;
 }
@@ -130,14 +147,14 @@ bool ScriptHost::pressChord(const KeyChord& chord) {
 bool ScriptHost::type(const std::string& text) {
   const auto gbk = utf8ToGbk(text);
   if (!gbk) return fail("the text cannot be written in GBK");
-  for (const char byte : *gbk) platform::typeByte(byte);
+  for (const char byte : *gbk) queueInput([byte] { platform::typeByte(byte); });
   return !gbk->empty();
 }
 
 bool ScriptHost::paste(const std::string& text) {
   const auto gbk = utf8ToGbk(text);
   if (!gbk) return fail("the text cannot be written in GBK");
-  platform::setClipboardText(*gbk);
+  queueInput([clip = *gbk] { platform::setClipboardText(clip); });
   return pressChord({{VK_CONTROL}, 'V'});
 }
 

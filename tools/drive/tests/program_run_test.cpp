@@ -10,7 +10,7 @@ using Lines = std::vector<std::string>;
 
 const Lines startState = {
     "window: shown 535x325 at 244,221",
-    "focus: none",
+    "focus: 单选框1",
     "单选框1: checked",
     "单选框2: unchecked",
     "编辑框_浓度1: \"95\" enabled sel 0-0",
