@@ -4,9 +4,72 @@
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <compare>
 
 namespace {
+// Exact rounding needs integers of up to 128 bits. The compiler has them on 64-bit targets only;
+// elsewhere, as on 32-bit Windows, a small class does the few operations below. Defining
+// ALCOHOL75_PORTABLE_UINT128 selects the class everywhere, so that its path can be tested too.
+#if defined(__SIZEOF_INT128__) && !defined(ALCOHOL75_PORTABLE_UINT128)
 __extension__ typedef unsigned __int128 Uint128;
+#else
+class Uint128 {
+ public:
+  constexpr Uint128(std::uint64_t value = 0) : high_(0), low_(value) {}
+  constexpr explicit operator std::uint64_t() const { return low_; }
+  constexpr auto operator<=>(const Uint128&) const = default;
+
+  friend constexpr Uint128 operator+(Uint128 a, Uint128 b) {
+    const std::uint64_t low = a.low_ + b.low_;
+    return {a.high_ + b.high_ + (low < a.low_ ? 1 : 0), low};
+  }
+  friend constexpr Uint128 operator-(Uint128 a, Uint128 b) {
+    return {a.high_ - b.high_ - (a.low_ < b.low_ ? 1 : 0), a.low_ - b.low_};
+  }
+  // Multiplies by a factor of at most 32 bits, modulo 2^128 like the built-in type.
+  friend constexpr Uint128 operator*(Uint128 a, std::uint32_t factor) {
+    const std::uint64_t lowHalf = (a.low_ & 0xFFFFFFFF) * factor;
+    const std::uint64_t highHalf = (a.low_ >> 32) * factor;
+    const std::uint64_t low = lowHalf + (highHalf << 32);
+    return {a.high_ * factor + (highHalf >> 32) + (low < lowHalf ? 1 : 0), low};
+  }
+  friend constexpr Uint128 operator*(std::uint32_t factor, Uint128 a) { return a * factor; }
+  friend constexpr Uint128 operator<<(Uint128 a, int shift) {
+    if (shift == 0) return a;
+    if (shift >= 64) return {a.low_ << (shift - 64), 0};
+    return {(a.high_ << shift) | (a.low_ >> (64 - shift)), a.low_ << shift};
+  }
+  friend constexpr Uint128 operator>>(Uint128 a, int shift) {
+    if (shift == 0) return a;
+    if (shift >= 64) return {0, a.high_ >> (shift - 64)};
+    return {a.high_ >> shift, (a.low_ >> shift) | (a.high_ << (64 - shift))};
+  }
+  // Shift and subtract, one quotient bit per step; the quotients here have about 22 bits.
+  friend constexpr Uint128 operator/(Uint128 numerator, Uint128 denominator) {
+    int shift = numerator.bitWidth() - denominator.bitWidth();
+    Uint128 quotient;
+    for (denominator = denominator << (shift < 0 ? 0 : shift); shift >= 0; --shift) {
+      quotient = quotient << 1;
+      if (numerator >= denominator) {
+        numerator = numerator - denominator;
+        quotient.low_ |= 1;
+      }
+      denominator = denominator >> 1;
+    }
+    return quotient;
+  }
+
+ private:
+  constexpr Uint128(std::uint64_t high, std::uint64_t low) : high_(high), low_(low) {}
+  constexpr int bitWidth() const {
+    return high_ != 0 ? 64 + std::bit_width(high_) : std::bit_width(low_);
+  }
+
+  // The high half first, so that the defaulted comparison orders by value.
+  std::uint64_t high_;
+  std::uint64_t low_;
+};
+#endif
 
 constexpr std::uint32_t kSmallestSixDigits = 100000;
 constexpr std::uint32_t kSevenDigits = 1000000;

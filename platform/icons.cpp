@@ -10,6 +10,7 @@
 
 #include "platform/device_context.h"
 #include "platform/icon_image.h"
+#include "platform/icons.h"
 #include "resources/embedded_resources.h"
 
 namespace platform {
@@ -65,6 +66,16 @@ int requestedSide(int asked, UINT flags, int metric, const EmbeddedResource& res
 }
 
 }  // namespace
+
+bool copyIconPixels(HICON handle, int& width, int& height, std::vector<std::uint32_t>& pixels) {
+  const Icon* icon = findIcon(handle);
+  if (icon == nullptr || icon->pixels.empty()) return false;
+  width = icon->width;
+  height = icon->height;
+  pixels = icon->pixels;
+  return true;
+}
+
 }  // namespace platform
 
 HANDLE WINAPI LoadImageA(HINSTANCE, LPCSTR name, UINT type, int cx, int cy, UINT fuLoad) {

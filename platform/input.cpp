@@ -158,6 +158,17 @@ void releaseMouseButton(POINT screen) {
   postMouse(screen, false);
 }
 
+void moveMouse(POINT screen) {
+  HWND target = GetCapture();
+  if (target == nullptr) {
+    LRESULT hit = HTNOWHERE;
+    target = windowUnderPoint(screen, hit);
+    if (hit != HTCLIENT) return;
+  }
+  const WPARAM buttons = keysDown()[VK_LBUTTON] ? MK_LBUTTON : 0;
+  postInputMessage(target, WM_MOUSEMOVE, buttons, clientPoint(target, screen));
+}
+
 // With Alt held, keys come as system keys, as does Alt itself.
 void pressKey(BYTE virtualKey) {
   const bool wasDown = keysDown()[virtualKey];

@@ -9,6 +9,9 @@ namespace platform {
 // messages for the window with the keyboard focus (or the active window when none has it).
 void pressMouseButton(POINT screen);
 void releaseMouseButton(POINT screen);
+// The pointer moved: WM_MOUSEMOVE for the window holding the capture, else for the client area
+// under the pointer.
+void moveMouse(POINT screen);
 void pressKey(BYTE virtualKey);
 void releaseKey(BYTE virtualKey);
 // A character as the keyboard driver delivers it after translation: WM_CHAR with one byte.

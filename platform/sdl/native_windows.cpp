@@ -1,0 +1,224 @@
+#include "platform/sdl/native_windows.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/host_text.h"
+#include "platform/icons.h"
+#include "platform/region.h"
+#include "platform/window_tree.h"
+
+namespace platform {
+namespace {
+
+// More separate rectangles than this are sent as the one rectangle around them.
+constexpr std::size_t changedRectLimit = 8;
+
+RECT clientOnScreen(const Window& window) {
+  const POINT origin = clientOriginOnScreen(window);
+  return offsetBy(clientRect(window), origin.x, origin.y);
+}
+
+std::string titleOf(HWND window) {
+  std::string text(std::size_t(GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(std::size_t(GetWindowTextA(window, text.data(), int(text.size()))));
+  return gbkToUtf8(text);
+}
+
+SDL_Rect sdlRect(const RECT& rect) {
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+bool sameRect(const RECT& a, const RECT& b) {
+  return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+RECT winRect(const SDL_Rect& rect) {
+  return {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
+}
+
+void setIcon(SDL_Window* native, const Window& window) {
+  const HICON icon = window.bigIcon != nullptr ? window.bigIcon : window.windowClass->icon;
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!copyIconPixels(icon, width, height, pixels)) return;
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
+                                                            width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (picture == nullptr) return;
+  SDL_SetWindowIcon(native, picture);
+  SDL_FreeSurface(picture);
+}
+
+bool isShownTopLevel(const Window& window) {
+  return (window.style & WS_VISIBLE) != 0;
+}
+
+}  // namespace
+
+NativeWindows::~NativeWindows() {
+  for (Shown& shown : shown_) SDL_DestroyWindow(shown.native);
+}
+
+void NativeWindows::follow() {
+  bool focusClosed = false;
+  std::erase_if(shown_, [&focusClosed](const Shown& shown) {
+    const Window* window = findWindow(shown.window);
+    if (window != nullptr && isShownTopLevel(*window)) return false;
+    focusClosed = focusClosed || SDL_GetKeyboardFocus() == shown.native;
+    SDL_DestroyWindow(shown.native);
+    return true;
+  });
+  // Opened from the bottom of the z-order up, so the topmost window ends on top.
+  const std::vector<Window*>& topLevel = desktop().children;
+  for (auto window = topLevel.rbegin(); window != topLevel.rend(); ++window) {
+    if (isShownTopLevel(**window) && find((*window)->handle) == nullptr) open((*window)->handle);
+  }
+  for (Shown& shown : shown_) update(shown);
+  if (focusClosed) focusActiveWindow();
+}
+
+// When the window with the desktop's focus closes, the focus goes to the window we made active
+// (the message box's owner), as Windows does; a desktop without a window manager would
+// otherwise leave it nowhere.
+void NativeWindows::focusActiveWindow() {
+  if (const Shown* active = find(GetActiveWindow())) {
+    SDL_RaiseWindow(active->native);
+    SDL_SetWindowInputFocus(active->native);
+  }
+}
+
+void NativeWindows::open(HWND handle) {
+  const Window& window = *findWindow(handle);
+  Shown shown;
+  shown.window = handle;
+  shown.client = clientOnScreen(window);
+  shown.title = titleOf(handle);
+  const RECT& client = shown.client;
+  // As on Windows, only windows without an owner appear in the taskbar.
+  const Uint32 flags = SDL_WINDOW_HIDDEN | (window.owner != nullptr ? SDL_WINDOW_SKIP_TASKBAR : 0);
+  shown.native = SDL_CreateWindow(shown.title.c_str(), client.left, client.top,
+                                  std::max(1, int(client.right - client.left)),
+                                  std::max(1, int(client.bottom - client.top)), flags);
+  // Without a native window ours stays unseen; nothing better can be done about it.
+  if (shown.native == nullptr) return;
+  setIcon(shown.native, window);
+  // An owned window whose owner is disabled is modal to it, as the message box is.
+  if (window.owner != nullptr && !IsWindowEnabled(window.owner)) {
+    if (const Shown* owner = find(window.owner)) SDL_SetWindowModalFor(shown.native, owner->native);
+  }
+  SDL_ShowWindow(shown.native);
+  markAll(shown);
+  shown_.push_back(std::move(shown));
+}
+
+void NativeWindows::update(Shown& shown) {
+  std::string title = titleOf(shown.window);
+  if (title != shown.title) {
+    shown.title = std::move(title);
+    SDL_SetWindowTitle(shown.native, shown.title.c_str());
+  }
+  const RECT client = clientOnScreen(*findWindow(shown.window));
+  if (sameRect(client, shown.client)) return;
+  if (client.left != shown.client.left || client.top != shown.client.top) {
+    SDL_SetWindowPosition(shown.native, client.left, client.top);
+  }
+  const SDL_Rect size = sdlRect(client);
+  if (size.w != shown.client.right - shown.client.left ||
+      size.h != shown.client.bottom - shown.client.top) {
+    SDL_SetWindowSize(shown.native, std::max(1, size.w), std::max(1, size.h));
+  }
+  shown.client = client;
+  markAll(shown);
+}
+
+void NativeWindows::markAll(Shown& shown) {
+  const RECT visible = intersection(shown.client, screen_.bounds());
+  shown.changed.clear();
+  if (rectIsEmpty(visible)) return;
+  shown.changed.push_back(sdlRect(offsetBy(visible, -shown.client.left, -shown.client.top)));
+}
+
+void NativeWindows::markChanged(const RECT& screenArea) {
+  for (Shown& shown : shown_) {
+    const RECT part = intersection(intersection(screenArea, shown.client), screen_.bounds());
+    if (rectIsEmpty(part)) continue;
+    RECT inWindow = offsetBy(part, -shown.client.left, -shown.client.top);
+    if (shown.changed.size() >= changedRectLimit) {
+      for (const SDL_Rect& earlier : shown.changed) {
+        inWindow = boundingUnion(inWindow, winRect(earlier));
+      }
+      shown.changed.clear();
+    }
+    shown.changed.push_back(sdlRect(inWindow));
+  }
+}
+
+void NativeWindows::showChanges() {
+  for (Shown& shown : shown_) {
+    if (!shown.changed.empty()) copyToNative(shown);
+  }
+}
+
+// Our screen holds 0x00RRGGBB pixels; SDL converts them to the native surface's format, which
+// on X11 is usually the same, so the copy is a plain copy of rows.
+void NativeWindows::copyToNative(Shown& shown) {
+  SDL_Surface* surface = SDL_GetWindowSurface(shown.native);
+  if (surface == nullptr) {
+    shown.changed.clear();
+    return;
+  }
+  const int screenPitch = screen_.width() * 4;
+  for (const SDL_Rect& rect : shown.changed) {
+    const std::uint32_t* from = screen_.pixels().data() +
+                                (shown.client.top + rect.y) * screen_.width() +
+                                (shown.client.left + rect.x);
+    auto* to = static_cast<Uint8*>(surface->pixels) + rect.y * surface->pitch +
+               rect.x * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB888, from, screenPitch,
+                      surface->format->format, to, surface->pitch);
+  }
+  SDL_UpdateWindowSurfaceRects(shown.native, shown.changed.data(), int(shown.changed.size()));
+  shown.changed.clear();
+}
+
+HWND NativeWindows::windowOf(Uint32 nativeId) const {
+  for (const Shown& shown : shown_) {
+    if (SDL_GetWindowID(shown.native) == nativeId) return shown.window;
+  }
+  return nullptr;
+}
+
+void NativeWindows::exposed(Uint32 nativeId) {
+  if (Shown* shown = find(nativeId)) markAll(*shown);
+}
+
+void NativeWindows::moved(Uint32 nativeId, int clientLeft, int clientTop) {
+  Shown* shown = find(nativeId);
+  if (shown == nullptr) return;
+  const int dx = clientLeft - shown->client.left;
+  const int dy = clientTop - shown->client.top;
+  if (dx == 0 && dy == 0) return;
+  RECT outer;
+  GetWindowRect(shown->window, &outer);
+  shown->client = offsetBy(shown->client, dx, dy);
+  SetWindowPos(shown->window, nullptr, outer.left + dx, outer.top + dy, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  markAll(*shown);
+}
+
+NativeWindows::Shown* NativeWindows::find(HWND window) {
+  for (Shown& shown : shown_) {
+    if (shown.window == window) return &shown;
+  }
+  return nullptr;
+}
+
+NativeWindows::Shown* NativeWindows::find(Uint32 nativeId) {
+  for (Shown& shown : shown_) {
+    if (SDL_GetWindowID(shown.native) == nativeId) return &shown;
+  }
+  return nullptr;
+}
+
+}  // namespace platform

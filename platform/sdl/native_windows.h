@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include <windows.h>
+
+#include "platform/framebuffer.h"
+
+namespace platform {
+
+// The desktop windows that show the program's visible top-level windows: one native window per
+// top-level window, as large as its client area and placed where that area lies on our screen.
+// The native window manager draws the frame; the pixels inside come from our screen.
+class NativeWindows {
+ public:
+  explicit NativeWindows(const Framebuffer& screen) : screen_(screen) {}
+  ~NativeWindows();
+  NativeWindows(const NativeWindows&) = delete;
+  NativeWindows& operator=(const NativeWindows&) = delete;
+
+  // Opens, retitles, moves and closes native windows until they match the top-level windows.
+  void follow();
+  // Notes a changed screen area; showChanges copies it into the native windows it touches.
+  void markChanged(const RECT& screenArea);
+  void showChanges();
+
+  // The top-level window that a native window shows, or null.
+  HWND windowOf(Uint32 nativeId) const;
+  // The desktop redrew or moved a native window: all of it is copied again, and a move takes our
+  // window along, so that our screen keeps the desktop's arrangement.
+  void exposed(Uint32 nativeId);
+  void moved(Uint32 nativeId, int clientLeft, int clientTop);
+
+ private:
+  struct Shown {
+    HWND window = nullptr;
+    SDL_Window* native = nullptr;
+    std::string title;  // As the native window shows it, in UTF-8.
+    RECT client{};      // The client area on our screen when last followed.
+    std::vector<SDL_Rect> changed;
+  };
+
+  void open(HWND window);
+  void update(Shown& shown);
+  void copyToNative(Shown& shown);
+  void markAll(Shown& shown);
+  void focusActiveWindow();
+  Shown* find(HWND window);
+  Shown* find(Uint32 nativeId);
+
+  const Framebuffer& screen_;
+  std::vector<Shown> shown_;
+};
+
+}  // namespace platform

@@ -1,0 +1,53 @@
+# Shared by the desktop scripts: a private X server on a free display number, ended on exit.
+# Source it, then call start_xvfb; DISPLAY then names the new server. Scripts that need more
+# cleaning up set extra_cleanup to a command.
+
+xvfb_pid=""
+session_dir=$(mktemp -d)
+extra_cleanup=":"
+
+end_session() {
+  eval "$extra_cleanup"
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  rm -rf "$session_dir"
+}
+trap end_session EXIT
+trap 'exit 1' INT TERM
+
+# Xvfb picks the display number itself (-displayfd) and writes it once it accepts clients.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" \
+    2>"$session_dir/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    if [ -s "$session_dir/display" ]; then
+      DISPLAY=":$(head -n 1 "$session_dir/display")"
+      export DISPLAY
+      unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "Xvfb did not start:" >&2
+  cat "$session_dir/xvfb.log" >&2
+  return 1
+}
+
+# The id of the first visible window of a process, waiting up to ten seconds for it.
+window_of() {
+  timeout 10 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1
+}
+
+# Waits up to five seconds for a child process to end and sets exit_status to its status, or
+# to "running". It sets a variable rather than printing, since only this shell can wait for it.
+wait_for_exit() {
+  exit_status=running
+  for _ in $(seq 50); do
+    if ! kill -0 "$1" 2>/dev/null; then
+      wait "$1"
+      exit_status=$?
+      return
+    fi
+    sleep 0.1
+  done
+}
