@@ -120,16 +120,33 @@ void paint(HWND window, const EditState& state) {
   EndPaint(window, &paintStruct);
 }
 
-// The themed border: a one-pixel grey line, and inside it a ring in the background colour.
+// The client area in the coordinates of the whole window.
+RECT clientInWindow(HWND window, const RECT& windowOnScreen) {
+  RECT client;
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  OffsetRect(&client, origin.x - windowOnScreen.left, origin.y - windowOnScreen.top);
+  return client;
+}
+
+// The themed border: a one-pixel grey line, and inside it a ring in the background colour. Only
+// the ring is painted: the client area may hold text that this paint cycle does not redraw.
 void paintBorder(HWND window) {
   const HDC dc = GetWindowDC(window);
-  RECT outer;
-  GetWindowRect(window, &outer);
+  RECT onScreen;
+  GetWindowRect(window, &onScreen);
+  const RECT inner = clientInWindow(window, onScreen);
+  RECT outer = onScreen;
   OffsetRect(&outer, -outer.left, -outer.top);
   const bool disabled = !IsWindowEnabled(window);
   const HBRUSH brush =
       askParentForColors(window, dc, disabled ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT);
-  FillRect(dc, &outer, brush);
+  const RECT ring[] = {{outer.left, outer.top, outer.right, inner.top},
+                       {outer.left, inner.bottom, outer.right, outer.bottom},
+                       {outer.left, inner.top, inner.left, inner.bottom},
+                       {inner.right, inner.top, outer.right, inner.bottom}};
+  for (const RECT& strip : ring) FillRect(dc, &strip, brush);
   frameRectangle(dc, outer, disabled ? RGB(204, 204, 204) : RGB(122, 122, 122));
   ReleaseDC(window, dc);
 }

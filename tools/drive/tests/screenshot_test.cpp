@@ -61,4 +61,32 @@ TEST(Screenshot, ShowsTheMessageBoxAndTheErrorTextBehindIt) {
   EXPECT_GT(boxGone.count(255, 0, 0, 260), 50);
 }
 
+// 编辑框_体积2 lies partly under the message box; when the box goes, the uncovered part repaints
+// and the rest of the edit box must keep its text.
+TEST(Screenshot, ClosingTheMessageBoxKeepsTheTextOfABoxItCovered) {
+  const std::string before = testing::TempDir() + "before-box.png";
+  const std::string after = testing::TempDir() + "after-box.png";
+  const std::string output =
+      runDriver("shot " + before + "\nclick 编辑框_浓度1\nkey Ctrl+A\ntype 101\nclick OK\nshot " +
+                after + "\n");
+  EXPECT_EQ(linesStartingWith(output, "error"), std::vector<std::string>{}) << output;
+  const Picture first = readPng(before);
+  const Picture second = readPng(after);
+  ASSERT_EQ(first.width, 535);
+  ASSERT_EQ(second.width, 535);
+  // The box in window coordinates: frame 3 px, caption 23 px, then 32+248+101, 104+24+37.
+  int differing = 0;
+  int dark = 0;
+  for (int y = 191; y < 211; ++y) {
+    for (int x = 384; x < 442; ++x) {
+      const std::size_t at = std::size_t(y * first.width + x) * 3;
+      differing += first.rgb[at] != second.rgb[at] || first.rgb[at + 1] != second.rgb[at + 1] ||
+                   first.rgb[at + 2] != second.rgb[at + 2];
+      dark += second.rgb[at] < 80 && second.rgb[at + 1] < 80 && second.rgb[at + 2] < 80;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(dark, 20) << "the text \"1000\" is drawn";
+}
+
 }  // namespace
