@@ -136,12 +136,18 @@ done
 main_x=$X
 main_y=$Y
 eval "$(xdotool getwindowgeometry --shell "$box")"
-import -window root "$work/screen.png"
-convert "$work/screen.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$work/desktop-box.png"
 convert "$work/headless-box.png" -crop \
   "${WIDTH}x${HEIGHT}+$((X - main_x + frame_side))+$((Y - main_y + frame_top))" +repage \
   "$work/headless-box-client.png"
-differing=$(compare -metric AE "$work/desktop-box.png" "$work/headless-box-client.png" null: 2>&1)
+# The box may be mapped before its first picture is presented: look again for up to five seconds.
+for _ in $(seq 25); do
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage "$work/desktop-box.png"
+  differing=$(compare -metric AE "$work/desktop-box.png" "$work/headless-box-client.png" \
+    null: 2>&1)
+  [ "$differing" = "0" ] && break
+  sleep 0.2
+done
 [ "$differing" = "0" ] || fail "the message box differs from the headless host in $differing pixels"
 box_title=$(xdotool getwindowname "$box")
 [ "$box_title" = "出错啦！" ] || fail "the message box's title is '$box_title'"

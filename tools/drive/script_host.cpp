@@ -28,14 +28,9 @@ ScriptHost::ScriptHost(int screenWidth, int screenHeight, std::istream& script, 
 bool ScriptHost::waitForInput() {
   if (waitObserver_) waitObserver_();
   if (deliverNextInput()) return true;
-  std::string line;
-  while (std::getline(script_, line)) {
-    ++lineNumber_;
-    ScriptCommand command;
-    std::string error;
-    if (!parseScriptLine(line, command, error)) {
-      fail(error);
-    } else if (carryOut(command)) {
+  ScriptCommand command;
+  while (nextCommand(command)) {
+    if (carryOut(command)) {
       deliverNextInput();
       return true;
     }
@@ -43,6 +38,18 @@ bool ScriptHost::waitForInput() {
   const bool closing = closeFrontWindow();
   deliverNextInput();
   return closing;
+}
+
+// The next well-formed line of the script; a malformed one is reported and passed over.
+bool ScriptHost::nextCommand(ScriptCommand& command) {
+  std::string line;
+  while (std::getline(script_, line)) {
+    ++lineNumber_;
+    std::string error;
+    if (parseScriptLine(line, command, error)) return true;
+    fail(error);
+  }
+  return false;
 }
 
 bool ScriptHost::deliverNextInput() {
@@ -55,14 +62,9 @@ bool ScriptHost::deliverNextInput() {
 
 void ScriptHost::finishScript() {
   pendingInput_.clear();
-  std::string line;
-  while (std::getline(script_, line)) {
-    ++lineNumber_;
-    ScriptCommand command;
-    std::string error;
-    if (!parseScriptLine(line, command, error)) {
-      fail(error);
-    } else if (command.kind == ScriptCommand::Kind::dump) {
+  ScriptCommand command;
+  while (nextCommand(command)) {
+    if (command.kind == ScriptCommand::Kind::dump) {
       out_ << dumpWindowState() << std::flush;
     } else if (command.kind != ScriptCommand::Kind::nothing) {
       fail("the program has ended");

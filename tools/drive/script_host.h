@@ -32,6 +32,7 @@ class ScriptHost final : public platform::Host {
   bool carryOut(const ScriptCommand& command);
   void queueInput(std::function<void()> event) { pendingInput_.push_back(std::move(event)); }
   // Hands the next queued event to the program; false when none is left.
+  bool nextCommand(ScriptCommand& command);
   bool deliverNextInput();
   bool click(const std::string& target);
   bool clickAtScreen(POINT point);
