@@ -1,0 +1,26 @@
+#!/bin/sh
+# make_prefix.sh PREFIX: a Wine prefix of our own for running the Windows program, made once.
+# 32-bit, started under the zh_CN.UTF-8 locale (ANSI code page 936), with the faces that Windows
+# dialogs and the Chinese system fonts ask for replaced by one with Chinese glyphs, so that Wine's
+# own message box is legible. Writes nothing outside PREFIX and the temporary directory.
+# Exit status 77 when Wine is not installed.
+set -eu
+prefix=$1
+[ -f "$prefix/.alcohol75-ready" ] && exit 0
+command -v wine >/dev/null || { echo "make_prefix.sh: wine is not installed" >&2; exit 77; }
+# wineboot wants a display; without one the script runs itself again under a private Xvfb.
+if [ -z "${DISPLAY:-}" ]; then exec xvfb-run --auto-servernum sh "$0" "$@"; fi
+
+export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+# Neither Mono nor Gecko: the program needs none, and their installers would wait for an answer.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+rm -rf "$prefix"
+mkdir -p "$(dirname "$prefix")"
+wineboot --init >/dev/null 2>&1
+key='HKCU\Software\Wine\Fonts\Replacements'
+for face in "MS Shell Dlg" "MS Shell Dlg 2" Tahoma SimSun 宋体 NSimSun 新宋体 SimHei 黑体 \
+            "Microsoft YaHei" 微软雅黑; do
+  wine reg add "$key" /v "$face" /t REG_SZ /d "WenQuanYi Zen Hei" /f >/dev/null 2>&1
+done
+wineserver --wait
+touch "$prefix/.alcohol75-ready"
