@@ -38,11 +38,24 @@ LRESULT answerColors(WPARAM dc, LPARAM child) {
   return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
+// A group box draws only its frame and title and leaves its inside to its owner, so its whole
+// rectangle is filled here, within the paint cycle: the DC is clipped to what needs painting, and
+// the children, which a group box does not clip, are painted after it.
+LRESULT fillGroupBox(HWND window, HDC dc) {
+  RECT area;
+  GetClientRect(window, &area);
+  FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+  return 1;
+}
+
 LRESULT CALLBACK subclassedControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   NativeControl* control = findNativeControl(window);
   if (control == nullptr) return DefWindowProcA(window, message, wParam, lParam);
   const ControlKind kind = control->unit->kind;
   const bool ownNotification = message == WM_COMMAND && reinterpret_cast<HWND>(lParam) == window;
+  if (kind == ControlKind::groupBox && message == WM_ERASEBKGND) {
+    return fillGroupBox(window, reinterpret_cast<HDC>(wParam));
+  }
   bool routed = false;
   if (kind == ControlKind::groupBox || (kind == ControlKind::editBox && ownNotification)) {
     const LRESULT result = routeControlMessage(message, wParam, lParam, routed);

@@ -2,11 +2,15 @@
 # make_prefix.sh PREFIX: a Wine prefix of our own for running the Windows program, made once.
 # 32-bit, started under the zh_CN.UTF-8 locale (ANSI code page 936), with the faces that Windows
 # dialogs and the Chinese system fonts ask for replaced by one with Chinese glyphs, so that Wine's
-# own message box is legible. Writes nothing outside PREFIX and the temporary directory.
+# own message box is legible. The "Sharp" face of WenQuanYi Zen Hei is used because the plain one
+# draws the ASCII hyphen as nothing at 12 pixels, the size of the default GUI font. A prefix made
+# by another version of this script is made anew. Writes nothing outside PREFIX and the temporary
+# directory.
 # Exit status 77 when Wine is not installed.
 set -eu
 prefix=$1
-[ -f "$prefix/.alcohol75-ready" ] && exit 0
+stamp=$(cksum < "$0")
+[ "$(cat "$prefix/.alcohol75-ready" 2>/dev/null)" = "$stamp" ] && exit 0
 command -v wine >/dev/null || { echo "make_prefix.sh: wine is not installed" >&2; exit 77; }
 # wineboot wants a display; without one the script runs itself again under a private Xvfb.
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run --auto-servernum sh "$0" "$@"; fi
@@ -20,7 +24,7 @@ wineboot --init >/dev/null 2>&1
 key='HKCU\Software\Wine\Fonts\Replacements'
 for face in "MS Shell Dlg" "MS Shell Dlg 2" Tahoma SimSun 宋体 NSimSun 新宋体 SimHei 黑体 \
             "Microsoft YaHei" 微软雅黑; do
-  wine reg add "$key" /v "$face" /t REG_SZ /d "WenQuanYi Zen Hei" /f >/dev/null 2>&1
+  wine reg add "$key" /v "$face" /t REG_SZ /d "WenQuanYi Zen Hei Sharp" /f >/dev/null 2>&1
 done
 wineserver --wait
-touch "$prefix/.alcohol75-ready"
+echo "$stamp" > "$prefix/.alcohol75-ready"
