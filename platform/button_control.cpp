@@ -55,12 +55,13 @@ struct PaintSetup {
   bool disabled;
 };
 
+// Every button but the group box fills its client area with the brush its parent answers.
 PaintSetup beginButtonPaint(HWND window, const ButtonState& state, PAINTSTRUCT& paintStruct,
                             UINT query) {
   const HDC dc = BeginPaint(window, &paintStruct);
   RECT client;
   GetClientRect(window, &client);
-  FillRect(dc, &client, askParentForColors(window, dc, query));
+  if (query != 0) FillRect(dc, &client, askParentForColors(window, dc, query));
   SelectObject(dc, state.font != nullptr ? state.font : GetStockObject(DEFAULT_GUI_FONT));
   SetBkMode(dc, TRANSPARENT);
   const bool disabled = !IsWindowEnabled(window);
@@ -68,9 +69,12 @@ PaintSetup beginButtonPaint(HWND window, const ButtonState& state, PAINTSTRUCT& 
   return {dc, client, disabled};
 }
 
+// As on Windows, a group box draws its frame and its title on the brush its parent answers, and
+// leaves the rest of its rectangle, its inside too, to its owner.
 void paintGroupBox(HWND window, const ButtonState& state) {
   PAINTSTRUCT paintStruct;
-  const PaintSetup setup = beginButtonPaint(window, state, paintStruct, WM_CTLCOLORSTATIC);
+  const PaintSetup setup = beginButtonPaint(window, state, paintStruct, 0);
+  const HBRUSH brush = askParentForColors(window, setup.dc, WM_CTLCOLORSTATIC);
   const DeviceContext* context = findDeviceContext(setup.dc);
   FontFace& face = selectedFace(*context);
   const std::string title = textOf(window);
@@ -78,9 +82,9 @@ void paintGroupBox(HWND window, const ButtonState& state) {
   frame.top = face.height() / 2;
   frameRectangle(setup.dc, frame, groupFrameColor);
   if (!title.empty()) {
-    const int width = textWidth(face, title);
-    const RECT gap{groupTitleLeft - 2, frame.top, groupTitleLeft + width + 2, frame.top + 1};
-    FillRect(setup.dc, &gap, askParentForColors(window, setup.dc, WM_CTLCOLORSTATIC));
+    const RECT titleArea{groupTitleLeft - 2, 0, groupTitleLeft + textWidth(face, title) + 2,
+                         face.height()};
+    FillRect(setup.dc, &titleArea, brush);
     if (setup.disabled) SetTextColor(setup.dc, GetSysColor(COLOR_GRAYTEXT));
     drawTextLine(*context, groupTitleLeft, 0, title, &setup.client);
   }
@@ -291,6 +295,10 @@ LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPA
     case WM_PAINT:
       paint(window, state);
       return 0;
+    case WM_ERASEBKGND:
+      // A group box erases nothing, and says it did.
+      if (buttonType(window) == BS_GROUPBOX) return 1;
+      break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "frontend/native_control.h"
 #include "frontend/tests/built_window.h"
 
 namespace {
@@ -13,10 +15,17 @@ const COLORREF white = RGB(255, 255, 255);
 
 class WindowPixels : public ::testing::Test {
  protected:
+  // The controls are subclassed and the edit boxes' brush made, as the program does.
   void SetUp() override {
     ASSERT_TRUE(window.built_ok);
+    nativeControls().editBrush = CreateSolidBrush(white);
+    attachNativeControls(window.built);
     ShowWindow(window.built.window, SW_SHOWNA);
     UpdateWindow(window.built.window);
+  }
+  void TearDown() override {
+    DeleteObject(nativeControls().editBrush);
+    nativeControls().editBrush = nullptr;
   }
 
   void setCaption(UnitNumber label, const std::string& text) {
@@ -37,9 +46,99 @@ class WindowPixels : public ::testing::Test {
     ReleaseDC(control, dc);
   }
 
+  // The window's client area as the screen shows it, row by row.
+  std::vector<COLORREF> clientPixels() {
+    RECT client;
+    GetClientRect(window.built.window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window.built.window, &origin);
+    std::vector<COLORREF> pixels;
+    const HDC screen = GetDC(nullptr);
+    for (int y = 0; y < client.bottom; ++y) {
+      for (int x = 0; x < client.right; ++x)
+        pixels.push_back(GetPixel(screen, origin.x + x, origin.y + y));
+    }
+    ReleaseDC(nullptr, screen);
+    return pixels;
+  }
+
   BuiltWindow window;
   const COLORREF face = GetSysColor(COLOR_BTNFACE);
 };
+
+// Where the layout shows plain background: outside every label, edit box and radio button, and
+// inside the group boxes away from their frames and titles.
+bool isPlainBackground(POINT client, int titleHeight) {
+  for (const FormUnit& unit : mainWindowLayout().units) {
+    RECT area{unit.left, unit.top, unit.left + unit.width, unit.top + unit.height};
+    for (const FormUnit* c = containerOf(unit); c != nullptr; c = containerOf(*c)) {
+      OffsetRect(&area, c->left, c->top);
+    }
+    if (unit.kind == ControlKind::groupBox) {
+      RECT inside = area;
+      InflateRect(&inside, -3, -3);
+      inside.top = area.top + titleHeight + 3;
+      if (PtInRect(&area, client) && !PtInRect(&inside, client)) return false;
+    } else if (PtInRect(&area, client)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST_F(WindowPixels, PlainBackgroundIsButtonFaceInsideAndOutsideTheGroupBoxes) {
+  const HDC dc = GetDC(window.built.window);
+  SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  TEXTMETRICA metrics;
+  GetTextMetricsA(dc, &metrics);
+  ReleaseDC(window.built.window, dc);
+  RECT client;
+  GetClientRect(window.built.window, &client);
+  const std::vector<COLORREF> pixels = clientPixels();
+  int checked = 0;
+  int wrong = 0;
+  for (int y = 0; y < client.bottom; ++y) {
+    for (int x = 0; x < client.right; ++x) {
+      if (!isPlainBackground({x, y}, metrics.tmHeight)) continue;
+      ++checked;
+      const COLORREF color = pixels[std::size_t(y * client.right + x)];
+      if (color != face && wrong++ < 5) ADD_FAILURE() << "not button face at " << x << "," << y;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "of " << checked << " background pixels";
+  EXPECT_GT(checked, client.right * client.bottom / 3);
+}
+
+// A window closing over the controls exposes a part of them; the group boxes' fill must not wipe
+// the controls inside, which a group box does not clip.
+TEST_F(WindowPixels, ExposedPartsRepaintAsBefore) {
+  const std::vector<COLORREF> before = clientPixels();
+  POINT origin{0, 0};
+  ClientToScreen(window.built.window, &origin);
+  const RECT exposures[] = {
+      {150, 100, 380, 190},  // Where the error box sits: across both inner group boxes.
+      {60, 40, 300, 90},     // Across the first radio button.
+      {0, 0, 529, 300},      // All of it.
+      {100, 150, 110, 160},  // Only inside an edit box.
+  };
+  for (const RECT& exposure : exposures) {
+    RECT onScreen = exposure;
+    OffsetRect(&onScreen, origin.x, origin.y);
+    RedrawWindow(nullptr, &onScreen, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const std::vector<COLORREF> after = clientPixels();
+    RECT client;
+    GetClientRect(window.built.window, &client);
+    int changed = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      if (after[i] != before[i] && changed++ < 3) {
+        ADD_FAILURE() << "exposing " << exposure.left << "," << exposure.top << " changed "
+                      << int(i) % client.right << "," << int(i) / client.right;
+      }
+    }
+    EXPECT_EQ(changed, 0) << exposure.left << "," << exposure.top;
+  }
+}
 
 TEST_F(WindowPixels, ResultTextIsPureRedOnButtonFace) {
   setCaption(units::标签_计算结果, "需要添加浓度为95的酒精体积是：789.47 ml");
