@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "frontend/native_control.h"
 #include "frontend/tests/built_window.h"
 #include "platform/screenshot.h"
 
@@ -18,6 +19,9 @@ std::uint32_t bigEndian(const unsigned char* bytes) {
 TEST(MainWindowScreenshot, WritesThePictureOfTheBuiltWindow) {
   BuiltWindow window;
   ASSERT_TRUE(window.built_ok);
+  // Subclassed as in the program: the group boxes' insides are the front end's to fill.
+  nativeControls().editBrush = CreateSolidBrush(RGB(255, 255, 255));
+  attachNativeControls(window.built);
   ShowWindow(window.built.window, SW_SHOWNA);
   const std::filesystem::path path = std::filesystem::path(ALCOHOL75_DOCS_DIR) / "main-window.png";
   ASSERT_TRUE(platform::writeWindowScreenshot(window.built.window, path.string()));
@@ -27,6 +31,8 @@ TEST(MainWindowScreenshot, WritesThePictureOfTheBuiltWindow) {
   EXPECT_EQ(std::string(reinterpret_cast<char*>(header) + 1, 3), "PNG");
   EXPECT_EQ(bigEndian(header + 16), 535u);
   EXPECT_EQ(bigEndian(header + 20), 325u);
+  DeleteObject(nativeControls().editBrush);
+  nativeControls().editBrush = nullptr;
 }
 
 }  // namespace
