@@ -43,7 +43,7 @@ main=$(timeout 60 xdotool search --sync --onlyvisible --name 'Velmora' | head -n
 # Without a window manager the X window is the client area.
 geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
 geometry "$main"
-left=$X top=$Y
+left=$X top=$Y width=$WIDTH height=$HEIGHT
 
 # Takes a picture of a window once two in a row are the same, so painting has ended.
 shoot() {
@@ -91,8 +91,9 @@ shoot "$main" "$out/wine-error.png"
 check "error box up: the window around the box" --hyphen \
   --exclude $((X - left)),$((Y - top)),$WIDTH,$HEIGHT window "$out/wine-error.png"
 check "error box up: the box" --hyphen box "$out/wine-error-box.png"
-import -window root -crop "$((535 + 40))x$((325 + 40))+$((left - 23))+$((top - 42))" +repage \
-  "$out/wine-error-screen.png" 2>/dev/null
+# The screen where the window is, the box on top of it.
+import -window root -crop "${width}x${height}+$left+$top" +repage "$out/wine-error-screen.png" \
+  2>/dev/null
 
 # OK closes the box and exposes what it covered.
 xdotool windowfocus --sync "$box" key Return
