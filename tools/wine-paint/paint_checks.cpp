@@ -42,12 +42,8 @@ class ClientView {
     width_ = options.clientWidth > 0 ? options.clientWidth : picture.width - options.originX;
     height_ = options.clientHeight > 0 ? options.clientHeight : picture.height - options.originY;
   }
-  int width() const {
-    return width_;
-  }
-  int height() const {
-    return height_;
-  }
+  int width() const { return width_; }
+  int height() const { return height_; }
   bool visible(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
     if (x + options_.originX >= picture_.width || y + options_.originY >= picture_.height) {
@@ -58,9 +54,7 @@ class ClientView {
     }
     return true;
   }
-  Rgb at(int x, int y) const {
-    return picture_.at(x + options_.originX, y + options_.originY);
-  }
+  Rgb at(int x, int y) const { return picture_.at(x + options_.originX, y + options_.originY); }
 
  private:
   const RgbPicture& picture_;

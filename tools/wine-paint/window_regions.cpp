@@ -13,8 +13,8 @@ std::vector<ControlArea> controlAreas() {
     Area area{unit.left, unit.top, unit.left + unit.width, unit.top + unit.height};
     for (const FormUnit* container = containerOf(unit); container != nullptr;
          container = containerOf(*container)) {
-      area = {area.left + container->left, area.top + container->top,
-              area.right + container->left, area.bottom + container->top};
+      area = {area.left + container->left, area.top + container->top, area.right + container->left,
+              area.bottom + container->top};
     }
     areas.push_back({&unit, area});
   }

@@ -7,9 +7,7 @@
 // The parts of the main window's client area that the layout tells apart, in client pixels.
 struct Area {
   int left, top, right, bottom;
-  bool contains(int x, int y) const {
-    return x >= left && x < right && y >= top && y < bottom;
-  }
+  bool contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
 struct ControlArea {
