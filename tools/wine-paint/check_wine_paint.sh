@@ -45,9 +45,15 @@ geometry() { eval "$(xdotool getwindowgeometry --shell "$1")"; }
 geometry "$main"
 left=$X top=$Y width=$WIDTH height=$HEIGHT
 
-# Takes a picture of a window once two in a row are the same, so painting has ended.
+# Takes a picture of a window once two in a row are the same, so painting has ended; with a
+# third argument, only once the window looks different from that picture.
 shoot() {
   import -window "$1" "$2.tmp.png" 2>/dev/null
+  for _ in $(seq 40); do
+    [ -z "${3:-}" ] || ! cmp -s "$2.tmp.png" "$3" && break
+    sleep 0.25
+    import -window "$1" "$2.tmp.png" 2>/dev/null
+  done
   for _ in $(seq 40); do
     sleep 0.25
     import -window "$1" "$2.new.png" 2>/dev/null
@@ -74,7 +80,7 @@ shoot "$main" "$out/wine-start.png"
 check "start" window "$out/wine-start.png"
 
 click 单选框2
-shoot "$main" "$out/wine-method2.png"
+shoot "$main" "$out/wine-method2.png" "$out/wine-start.png"
 check "method 2" window "$out/wine-method2.png"
 
 # A strength over 100 brings up the error box.
