@@ -1,18 +1,21 @@
 #!/bin/sh
-# check_wine_paint.sh EXE PREFIX CHECKER OUTDIR: runs the Windows program under Wine on a private
-# Xvfb screen and checks its real X pixels region by region (alcohol75-paint-check) at start, in
-# method 2, with the error box up and after the box is closed. The pictures go into OUTDIR.
+# check_wine_paint.sh EXE PREFIX CHECKER OUTDIR: runs the Windows program under Wine, in a prefix
+# made by tools/wine/make_prefix.sh, on a private Xvfb screen and checks its real X pixels region
+# by region (alcohol75-paint-check) at start, in method 2, with the error box up and after the box
+# is closed. The pictures go into OUTDIR.
 # Exit status 77 when Wine is not installed; 0 when every check holds.
 set -u
 exe=$1 prefix=$2 checker=$3 out=$4
-here=$(cd "$(dirname "$0")" && pwd)
 command -v wine >/dev/null || { echo "check_wine_paint.sh: wine is not installed; skipped" >&2; exit 77; }
 for tool in Xvfb xdotool import; do
   command -v $tool >/dev/null || { echo "check_wine_paint.sh: $tool is missing" >&2; exit 1; }
 done
 [ -f "$exe" ] || { echo "check_wine_paint.sh: no program at $exe" >&2; exit 1; }
+if [ ! -f "$prefix/system.reg" ]; then
+  echo "check_wine_paint.sh: no Wine prefix at $prefix; make it with tools/wine/make_prefix.sh" >&2
+  exit 1
+fi
 mkdir -p "$out"
-sh "$here/../wine/make_prefix.sh" "$prefix" || exit 1
 
 xvfb_pid= wine_pid=
 finish() {
