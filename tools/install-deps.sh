@@ -5,7 +5,7 @@ set -eu
 
 packages="cmake make g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev xfonts-wqy fonts-wqy-zenhei
-  clang g++-mingw-w64-i686 binutils-mingw-w64-i686 python3
+  clang dpkg-dev g++-mingw-w64-i686 binutils-mingw-w64-i686 python3
   libsdl2-dev libx11-dev libxtst-dev xvfb xdotool imagemagick x11-apps xfonts-base"
 
 missing=""
