@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "charset/gbk_literal.h"
+
 namespace {
 
 constexpr const char* window = "MainWindow";
@@ -55,7 +57,8 @@ constexpr FormUnit radioButtonUnit(const char* name, UnitNumber number, Place pl
 }
 
 constexpr FormUnit resultLabelUnit() {
-  FormUnit unit = labelUnit("标签_计算结果", units::标签_计算结果, {window, 32, 248, 472, 40}, "");
+  FormUnit unit =
+      labelUnit(gbkText<"标签_计算结果">, units::标签_计算结果, {window, 32, 248, 472, 40}, "");
   unit.textColor = 0x000000FF;
   unit.horizontalAlignment = 1;
   unit.verticalAlignment = 1;
@@ -65,7 +68,7 @@ constexpr FormUnit resultLabelUnit() {
 
 const MainWindowLayout layout{
     {window,
-     "配置75°酒精——By:Velmora",
+     gbkText<"配置75°酒精——By:Velmora">,
      units::MainWindow,
      100728832,
      535,
@@ -87,21 +90,31 @@ const MainWindowLayout layout{
      false,
      BoundEvent::created},
     {{
-        labelUnit("标签3", 369175237, {"分组框4", 15, 35, 78, 24}, "酒精体积(ml)"),
-        editBoxUnit("编辑框_体积2", units::编辑框_体积2, {"分组框4", 101, 37, 58, 20}, "1000", 0),
-        labelUnit("标签2", 369175235, {"分组框3", 16, 48, 78, 24}, "酒精体积(ml)"),
-        editBoxUnit("编辑框_体积1", units::编辑框_体积1, {"分组框3", 102, 50, 58, 20}, "1000", 0),
-        editBoxUnit("编辑框_浓度1", units::编辑框_浓度1, {"分组框3", 101, 26, 58, 20}, "95", 4),
-        labelUnit("标签1", 369175225, {"分组框3", 15, 24, 78, 24}, "酒精浓度(°)"),
-        groupBoxUnit("分组框4", 369175224, {"分组框2", 248, 24, 203, 88}, "75°度酒精"),
-        groupBoxUnit("分组框3", 369175223, {"分组框2", 24, 24, 203, 88}, "高浓度酒精"),
+        labelUnit(gbkText<"标签3">, 369175237, {gbkText<"分组框4">, 15, 35, 78, 24},
+                  gbkText<"酒精体积(ml)">),
+        editBoxUnit(gbkText<"编辑框_体积2">, units::编辑框_体积2,
+                    {gbkText<"分组框4">, 101, 37, 58, 20}, "1000", 0),
+        labelUnit(gbkText<"标签2">, 369175235, {gbkText<"分组框3">, 16, 48, 78, 24},
+                  gbkText<"酒精体积(ml)">),
+        editBoxUnit(gbkText<"编辑框_体积1">, units::编辑框_体积1,
+                    {gbkText<"分组框3">, 102, 50, 58, 20}, "1000", 0),
+        editBoxUnit(gbkText<"编辑框_浓度1">, units::编辑框_浓度1,
+                    {gbkText<"分组框3">, 101, 26, 58, 20}, "95", 4),
+        labelUnit(gbkText<"标签1">, 369175225, {gbkText<"分组框3">, 15, 24, 78, 24},
+                  gbkText<"酒精浓度(°)">),
+        groupBoxUnit(gbkText<"分组框4">, 369175224, {gbkText<"分组框2">, 248, 24, 203, 88},
+                     gbkText<"75°度酒精">),
+        groupBoxUnit(gbkText<"分组框3">, 369175223, {gbkText<"分组框2">, 24, 24, 203, 88},
+                     gbkText<"高浓度酒精">),
         resultLabelUnit(),
-        groupBoxUnit("分组框2", 369175219, {window, 32, 104, 472, 128}, "初始数据"),
-        radioButtonUnit("单选框2", units::单选框2, {"分组框1", 272, 26, 152, 30},
-                        " 给定高浓度酒精的量\r\n计算需要添加的水的量", false),
-        radioButtonUnit("单选框1", units::单选框1, {"分组框1", 48, 26, 200, 30},
-                        "     配置定量的75°酒精\r\n计算需要添加的高浓度酒精的量", true),
-        groupBoxUnit("分组框1", 369175215, {window, 32, 24, 472, 72}, "配置方法选择"),
+        groupBoxUnit(gbkText<"分组框2">, 369175219, {window, 32, 104, 472, 128},
+                     gbkText<"初始数据">),
+        radioButtonUnit(gbkText<"单选框2">, units::单选框2, {gbkText<"分组框1">, 272, 26, 152, 30},
+                        gbkText<" 给定高浓度酒精的量\r\n计算需要添加的水的量">, false),
+        radioButtonUnit(gbkText<"单选框1">, units::单选框1, {gbkText<"分组框1">, 48, 26, 200, 30},
+                        gbkText<"     配置定量的75°酒精\r\n计算需要添加的高浓度酒精的量">, true),
+        groupBoxUnit(gbkText<"分组框1">, 369175215, {window, 32, 24, 472, 72},
+                     gbkText<"配置方法选择">),
     }},
 };
 

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "charset/gbk_literal.h"
 #include "frontend/native_control.h"
 
 namespace {
@@ -82,7 +83,7 @@ void NativeWindowModel::setSelectionLength(UnitNumber editBox, std::size_t count
 int NativeWindowModel::showMessageBox(TextView text, unsigned style, TextView title,
                                       UnitNumber owner) {
   const std::string boxText(text);
-  const std::string boxTitle = title.empty() ? std::string("信息：") : std::string(title);
+  const std::string boxTitle = title.empty() ? std::string(gbkText<"信息：">) : std::string(title);
   const UINT boxStyle = (style & MB_SYSTEMMODAL) ? style : style | MB_TASKMODAL;
   const int pressed = MessageBoxA(ownerHandle(owner), boxText.c_str(), boxTitle.c_str(), boxStyle);
   return messageBoxResultNumber(pressed);

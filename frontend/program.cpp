@@ -2,6 +2,7 @@
 
 #include <cfenv>
 
+#include "charset/gbk_literal.h"
 #include "frontend/event_dispatcher.h"
 #include "frontend/focus_restore.h"
 #include "frontend/key_pre_translation.h"
@@ -49,7 +50,7 @@ void raiseCreated() {
 }
 
 void reportWindowFailure() {
-  MessageBoxA(nullptr, "无法创建程序的主窗口，程序将退出。", "配置75°酒精",
+  MessageBoxA(nullptr, gbkText<"无法创建程序的主窗口，程序将退出。">, gbkText<"配置75°酒精">,
               MB_ICONERROR | MB_OK | MB_TASKMODAL);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "charset/gbk_literal.h"
 #include "logic/window_model.h"
 
-inline constexpr char CONCENTRATION_ERROR_TEXT[] = "高浓度酒精度应在75-100之间";
-inline constexpr char CONCENTRATION_ERROR_TITLE[] = "出错啦！";
+inline constexpr const auto& CONCENTRATION_ERROR_TEXT = gbkText<"高浓度酒精度应在75-100之间">;
+inline constexpr const auto& CONCENTRATION_ERROR_TITLE = gbkText<"出错啦！">;
 // MB_OK | MB_ICONERROR: an error icon and a single OK button.
 inline constexpr unsigned CONCENTRATION_ERROR_STYLE = 16;
 inline constexpr char REPLACEMENT_STRENGTH[] = "95";

@@ -117,7 +117,7 @@ Uint128 scaledFloor(std::uint32_t significand, int twos, int tens) {
   twos += tens;
   const Uint128 numerator = twos >= 0 ? Uint128{significand} << twos : Uint128{significand};
   const Uint128 denominator = twos >= 0 ? divisor : divisor << -twos;
-  if (denominator >> 64 == 0 && numerator >> 64 == 0) {
+  if ((denominator >> 64) == 0 && (numerator >> 64) == 0) {
     return static_cast<std::uint64_t>(numerator) / static_cast<std::uint64_t>(denominator);
   }
   return numerator / denominator;

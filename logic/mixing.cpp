@@ -1,5 +1,6 @@
 #include "logic/mixing.h"
 
+#include "charset/gbk_literal.h"
 #include "logic/float_to_text.h"
 #include "logic/round_to_decimals.h"
 #include "logic/text_bytes.h"
@@ -22,8 +23,9 @@ void computeStrongAlcoholNeeded(WindowModel& model) {
   const Text strengthText = model.getText(units::编辑框_浓度1);
   const float strength = textToFloat(strengthText);
   const float needed = roundedToSingle(pure / static_cast<double>(strength));
-  model.setText(units::标签_计算结果, concatTexts({"需要添加浓度为", strengthText, "的酒精体积是：",
-                                                   floatToText(needed), " ml"}));
+  model.setText(units::标签_计算结果,
+                concatTexts({gbkText<"需要添加浓度为">, strengthText, gbkText<"的酒精体积是：">,
+                             floatToText(needed), " ml"}));
 }
 
 void computeWaterNeeded(WindowModel& model) {
@@ -36,7 +38,7 @@ void computeWaterNeeded(WindowModel& model) {
   // The water is shown as it comes out of the subtraction, not rounded to two places.
   const float water =
       static_cast<float>(static_cast<double>(obtained) - static_cast<double>(strong));
-  model.setText(units::标签_计算结果,
-                concatTexts({"可以得到：", floatToText(obtained), " ml的75°酒精，需要添加：",
-                             floatToText(water), " ml的水"}));
+  model.setText(units::标签_计算结果, concatTexts({gbkText<"可以得到：">, floatToText(obtained),
+                                                   gbkText<" ml的75°酒精，需要添加：">,
+                                                   floatToText(water), gbkText<" ml的水">}));
 }

@@ -11,6 +11,7 @@
 #include "platform/device_context.h"
 #include "platform/edit_buffer.h"
 #include "platform/edit_geometry.h"
+#include "platform/edit_layout.h"
 #include "platform/font_face.h"
 #include "platform/gbk_text.h"
 #include "platform/shapes.h"
@@ -23,6 +24,7 @@ constexpr DWORD largestLimit = 0x7FFFFFFE;
 
 struct EditState {
   EditBuffer buffer;
+  EditLayout layout;
   HFONT font = nullptr;
   int scroll = 0;  // Pixels of the text scrolled out on the left, while it is wider than the box.
 };
@@ -32,8 +34,21 @@ std::unordered_map<HWND, EditState>& states() {
   return all;
 }
 
-EditGeometry geometryOf(HWND window, const EditState& state) {
-  return EditGeometry(window, state.font, state.buffer.text());
+EditGeometry geometryOf(HWND window, EditState& state) {
+  return EditGeometry(window, state.font, state.layout, state.buffer.text());
+}
+
+// Draws the text's characters from `from` to `to` that can show in the client area, and only
+// those, so that painting a long text costs what the box shows of it.
+void drawVisibleText(const DeviceContext& context, const EditGeometry& geometry, int scroll,
+                     int top, const RECT& client, std::string_view text, DWORD from, DWORD to) {
+  const int origin = geometry.origin(scroll);
+  EditLayout::Span part = geometry.layout().visiblePart(client.left - origin, client.right - origin);
+  part.from = std::max(part.from, from);
+  part.to = std::min(part.to, to);
+  if (part.from >= part.to) return;
+  drawTextLine(context, origin + geometry.offsetX(part.from), top,
+               text.substr(part.from, part.to - part.from), &client);
 }
 
 void scrollCaretIntoView(HWND window, EditState& state) {
@@ -95,12 +110,13 @@ void paintSelection(HDC dc, const DeviceContext& context, const EditState& state
   }
   fillRectangle(dc, {from, top, to, top + height}, GetSysColor(COLOR_HIGHLIGHT));
   SetTextColor(dc, GetSysColor(COLOR_HIGHLIGHTTEXT));
-  drawTextLine(context, from, top, buffer.selectedText(), &client);
+  drawVisibleText(context, geometry, state.scroll, top, client, buffer.text(),
+                  buffer.selectionStart(), buffer.selectionEnd());
 }
 
 // The line is centred vertically in the client area, so a box taller than one line shows it in
 // its middle.
-void paint(HWND window, const EditState& state) {
+void paint(HWND window, EditState& state) {
   PAINTSTRUCT paintStruct;
   const HDC dc = BeginPaint(window, &paintStruct);
   const DWORD style = DWORD(GetWindowLongA(window, GWL_STYLE));
@@ -115,7 +131,8 @@ void paint(HWND window, const EditState& state) {
   const DeviceContext* context = findDeviceContext(dc);
   const EditGeometry geometry = geometryOf(window, state);
   const int top = (client.bottom - geometry.face().height()) / 2;
-  drawTextLine(*context, geometry.origin(state.scroll), top, state.buffer.text(), &client);
+  drawVisibleText(*context, geometry, state.scroll, top, client, state.buffer.text(), 0,
+                  DWORD(state.buffer.text().size()));
   if (GetFocus() == window) paintSelection(dc, *context, state, geometry, top, client);
   EndPaint(window, &paintStruct);
 }
@@ -247,7 +264,7 @@ LRESULT mouseDown(HWND window, EditState& state, LPARAM point) {
 }
 
 // The client position of a character's left edge; -1 past the last character.
-LRESULT positionOfCharacter(HWND window, const EditState& state, WPARAM index) {
+LRESULT positionOfCharacter(HWND window, EditState& state, WPARAM index) {
   if (index >= state.buffer.text().size()) return -1;
   const EditGeometry geometry = geometryOf(window, state);
   RECT client;

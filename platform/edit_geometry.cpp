@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "platform/device_context.h"
+#include "platform/edit_layout.h"
 #include "platform/font_face.h"
-#include "platform/gbk_text.h"
-#include "platform/text_drawing.h"
 
 namespace platform {
 namespace {
@@ -29,19 +28,19 @@ int clientWidthOf(HWND window) {
 
 }  // namespace
 
-EditGeometry::EditGeometry(HWND window, HFONT font, std::string_view text)
-    : window_(window),
-      face_(faceFor(window, font)),
-      text_(text),
-      textWidth_(textWidth(face_, text)),
-      clientWidth_(clientWidthOf(window)) {}
+// The layout is the control's own, kept from one geometry to the next.
+EditGeometry::EditGeometry(HWND window, HFONT font, EditLayout& layout, std::string_view text)
+    : window_(window), face_(faceFor(window, font)), layout_(layout), clientWidth_(clientWidthOf(window)) {
+  layout.update(face_, text);
+  textWidth_ = layout.width();
+}
 
 bool EditGeometry::fits() const {
   return textWidth_ + 2 * textMargin <= clientWidth_;
 }
 
 int EditGeometry::offsetX(DWORD offset) const {
-  return textWidth(face_, text_.substr(0, offset));
+  return layout_.offsetX(offset);
 }
 
 int EditGeometry::origin(int scroll) const {
@@ -62,13 +61,7 @@ int EditGeometry::scrollShowing(DWORD caret, int scroll) const {
 }
 
 DWORD EditGeometry::boundaryNearest(int clientX, int scroll) const {
-  const int x = clientX - origin(scroll);
-  DWORD boundary = 0;
-  for (const GbkCharacter& character : decodeGbk(text_)) {
-    const DWORD end = DWORD(character.offset + character.length);
-    if (x >= (offsetX(DWORD(character.offset)) + offsetX(end)) / 2) boundary = end;
-  }
-  return boundary;
+  return layout_.boundaryNearest(clientX - origin(scroll));
 }
 
 }  // namespace platform

@@ -7,14 +7,17 @@
 namespace platform {
 
 class FontFace;
+class EditLayout;
 
 // Where a single-line edit control's text lies in its client area: aligned as its style says
 // while the text fits, otherwise scrolled horizontally by `scroll` pixels.
 class EditGeometry {
  public:
-  EditGeometry(HWND window, HFONT font, std::string_view text);
+  // Brings the control's layout up to date with its text first.
+  EditGeometry(HWND window, HFONT font, EditLayout& layout, std::string_view text);
 
   FontFace& face() const { return face_; }
+  const EditLayout& layout() const { return layout_; }
   // The x of a byte offset, from the text's first character.
   int offsetX(DWORD offset) const;
   // The client x where the first character starts.
@@ -29,8 +32,8 @@ class EditGeometry {
 
   HWND window_;
   FontFace& face_;
-  std::string_view text_;
-  int textWidth_;
+  const EditLayout& layout_;
+  int textWidth_ = 0;
   int clientWidth_;
 };
 

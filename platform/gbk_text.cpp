@@ -44,24 +44,23 @@ char32_t doubleByteCharacter(unsigned char lead, unsigned char trail) {
 
 }  // namespace
 
+GbkCharacter decodeGbkCharacter(std::string_view text, std::size_t offset) {
+  const auto byte = static_cast<unsigned char>(text[offset]);
+  const int at = static_cast<int>(offset);
+  if (byte < 0x80) return {byte, at, 1};
+  if (isLeadByte(byte) && offset + 1 < text.size() &&
+      isTrailByte(static_cast<unsigned char>(text[offset + 1]))) {
+    return {doubleByteCharacter(byte, static_cast<unsigned char>(text[offset + 1])), at, 2};
+  }
+  return {byte == 0x80 ? char32_t(0x20AC) : replacementCharacter, at, 1};
+}
+
 std::vector<GbkCharacter> decodeGbk(std::string_view text) {
   std::vector<GbkCharacter> characters;
   characters.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const int offset = static_cast<int>(i);
-    if (byte < 0x80) {
-      characters.push_back({byte, offset, 1});
-      ++i;
-    } else if (isLeadByte(byte) && i + 1 < text.size() &&
-               isTrailByte(static_cast<unsigned char>(text[i + 1]))) {
-      const auto trail = static_cast<unsigned char>(text[i + 1]);
-      characters.push_back({doubleByteCharacter(byte, trail), offset, 2});
-      i += 2;
-    } else {
-      characters.push_back({byte == 0x80 ? char32_t(0x20AC) : replacementCharacter, offset, 1});
-      ++i;
-    }
+    characters.push_back(decodeGbkCharacter(text, i));
+    i += std::size_t(characters.back().length);
   }
   return characters;
 }

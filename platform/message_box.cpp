@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "charset/gbk_literal.h"
 #include "platform/shapes.h"
 #include "platform/window_tree.h"
 
@@ -33,17 +34,19 @@ struct BoxState {
 std::vector<BoxButton> buttonsFor(UINT type) {
   switch (type & MB_TYPEMASK) {
     case MB_OKCANCEL:
-      return {{IDOK, "确定"}, {IDCANCEL, "取消"}};
+      return {{IDOK, gbkText<"确定">}, {IDCANCEL, gbkText<"取消">}};
     case MB_ABORTRETRYIGNORE:
-      return {{IDABORT, "中止(&A)"}, {IDRETRY, "重试(&R)"}, {IDIGNORE, "忽略(&I)"}};
+      return {{IDABORT, gbkText<"中止(&A)">},
+              {IDRETRY, gbkText<"重试(&R)">},
+              {IDIGNORE, gbkText<"忽略(&I)">}};
     case MB_YESNOCANCEL:
-      return {{IDYES, "是(&Y)"}, {IDNO, "否(&N)"}, {IDCANCEL, "取消"}};
+      return {{IDYES, gbkText<"是(&Y)">}, {IDNO, gbkText<"否(&N)">}, {IDCANCEL, gbkText<"取消">}};
     case MB_YESNO:
-      return {{IDYES, "是(&Y)"}, {IDNO, "否(&N)"}};
+      return {{IDYES, gbkText<"是(&Y)">}, {IDNO, gbkText<"否(&N)">}};
     case MB_RETRYCANCEL:
-      return {{IDRETRY, "重试(&R)"}, {IDCANCEL, "取消"}};
+      return {{IDRETRY, gbkText<"重试(&R)">}, {IDCANCEL, gbkText<"取消">}};
     default:
-      return {{IDOK, "确定"}};
+      return {{IDOK, gbkText<"确定">}};
   }
 }
 
@@ -262,8 +265,9 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
   platform::BoxState state;
   state.closeResult = platform::closeResultFor(uType);
   state.iconStyle = uType & MB_ICONMASK;
-  const HWND box = platform::createBox(hWnd, lpText != nullptr ? lpText : "",
-                                       lpCaption != nullptr ? lpCaption : "错误", uType, state);
+  const HWND box =
+      platform::createBox(hWnd, lpText != nullptr ? lpText : "",
+                          lpCaption != nullptr ? lpCaption : gbkText<"错误">, uType, state);
   if (box == nullptr) return 0;
   const std::vector<HWND> disabled = platform::windowsToDisable(hWnd, uType);
   // Shown first, so the owner is deactivated while its focus is still where the user left it.

@@ -11,11 +11,13 @@ bool takesNoRoom(char32_t code) {
 }
 }  // namespace
 
+int advanceOf(FontFace& face, char32_t code) {
+  return takesNoRoom(code) ? 0 : face.glyph(code).advance;
+}
+
 int textWidth(FontFace& face, std::string_view text) {
   int width = 0;
-  for (const GbkCharacter& character : decodeGbk(text)) {
-    if (!takesNoRoom(character.code)) width += face.glyph(character.code).advance;
-  }
+  for (const GbkCharacter& character : decodeGbk(text)) width += advanceOf(face, character.code);
   return width;
 }
 
@@ -31,10 +33,17 @@ void drawTextLine(const DeviceContext& dc, int x, int top, std::string_view text
                     dc.origin.y + top + face.height()};
     screen().fill(clip, cell, dc.backgroundColor);
   }
+  // A glyph wholly outside the clip is only stepped over: a long line mostly is.
+  const RECT bounds = clip.bounds();
   int pen = left;
   for (const GbkCharacter& character : decodeGbk(text)) {
     if (takesNoRoom(character.code)) continue;
     const FontFace::Glyph& glyph = face.glyph(character.code);
+    const int glyphLeft = pen + glyph.left;
+    if (glyphLeft >= bounds.right || glyphLeft + glyph.width <= bounds.left) {
+      pen += glyph.advance;
+      continue;
+    }
     for (int row = 0; row < glyph.height; ++row) {
       for (int column = 0; column < glyph.width; ++column) {
         const int coverage = glyph.coverage[std::size_t(row) * glyph.width + column];

@@ -9,7 +9,9 @@ namespace platform {
 class FontFace;
 struct DeviceContext;
 
-// The width of a one-line text in pixels; CR and LF take no room.
+// How far a character moves the pen, in pixels; CR and LF take no room.
+int advanceOf(FontFace& face, char32_t code);
+// The width of a one-line text in pixels.
 int textWidth(FontFace& face, std::string_view text);
 // Draws one line of text with its top-left corner at (x, top) in the DC's coordinates, in the
 // DC's text colour and font; an opaque background mode fills the line's cell first. Only the

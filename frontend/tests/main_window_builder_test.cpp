@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "charset/gbk_literal.h"
 #include "frontend/tests/built_window.h"
 
 namespace {
@@ -50,17 +51,17 @@ TEST(MainWindowBuilder, ControlsHaveTheNativeClassesAndStyles) {
     DWORD style;
     DWORD exStyle;
   } const rows[] = {
-      {"编辑框_浓度1", "EDIT", ES_AUTOHSCROLL | ES_CENTER | WS_TABSTOP, WS_EX_CLIENTEDGE},
-      {"编辑框_体积1", "EDIT", ES_AUTOHSCROLL | ES_CENTER | WS_TABSTOP, WS_EX_CLIENTEDGE},
-      {"编辑框_体积2", "EDIT", ES_AUTOHSCROLL | ES_CENTER | WS_TABSTOP, WS_EX_CLIENTEDGE},
-      {"分组框1", "BUTTON", BS_GROUPBOX | BS_LEFT, 0},
-      {"分组框4", "BUTTON", BS_GROUPBOX | BS_LEFT, 0},
-      {"单选框1", "BUTTON", BS_AUTORADIOBUTTON | BS_MULTILINE | BS_LEFT | BS_VCENTER | WS_TABSTOP,
-       0},
-      {"单选框2", "BUTTON", BS_AUTORADIOBUTTON | BS_MULTILINE | BS_LEFT | BS_VCENTER | WS_TABSTOP,
-       0},
-      {"标签1", "Alcohol75Label", 0, 0},
-      {"标签_计算结果", "Alcohol75Label", 0, 0},
+      {gbkText<"编辑框_浓度1">, "EDIT", ES_AUTOHSCROLL | ES_CENTER | WS_TABSTOP, WS_EX_CLIENTEDGE},
+      {gbkText<"编辑框_体积1">, "EDIT", ES_AUTOHSCROLL | ES_CENTER | WS_TABSTOP, WS_EX_CLIENTEDGE},
+      {gbkText<"编辑框_体积2">, "EDIT", ES_AUTOHSCROLL | ES_CENTER | WS_TABSTOP, WS_EX_CLIENTEDGE},
+      {gbkText<"分组框1">, "BUTTON", BS_GROUPBOX | BS_LEFT, 0},
+      {gbkText<"分组框4">, "BUTTON", BS_GROUPBOX | BS_LEFT, 0},
+      {gbkText<"单选框1">, "BUTTON",
+       BS_AUTORADIOBUTTON | BS_MULTILINE | BS_LEFT | BS_VCENTER | WS_TABSTOP, 0},
+      {gbkText<"单选框2">, "BUTTON",
+       BS_AUTORADIOBUTTON | BS_MULTILINE | BS_LEFT | BS_VCENTER | WS_TABSTOP, 0},
+      {gbkText<"标签1">, "Alcohol75Label", 0, 0},
+      {gbkText<"标签_计算结果">, "Alcohol75Label", 0, 0},
   };
   BuiltWindow window;
   ASSERT_TRUE(window.built_ok);
@@ -103,15 +104,16 @@ TEST(MainWindowBuilder, SiblingsAreStackedInUnitOrder) {
   BuiltWindow window;
   ASSERT_TRUE(window.built_ok);
   EXPECT_EQ(namesTopToBottom(window, window.built.window),
-            (Names{"标签_计算结果", "分组框2", "分组框1"}));
-  EXPECT_EQ(namesTopToBottom(window, window.control(std::string_view("分组框1"))),
-            (Names{"单选框2", "单选框1"}));
-  EXPECT_EQ(namesTopToBottom(window, window.control(std::string_view("分组框2"))),
-            (Names{"分组框4", "分组框3"}));
-  EXPECT_EQ(namesTopToBottom(window, window.control(std::string_view("分组框3"))),
-            (Names{"标签2", "编辑框_体积1", "编辑框_浓度1", "标签1"}));
-  EXPECT_EQ(namesTopToBottom(window, window.control(std::string_view("分组框4"))),
-            (Names{"标签3", "编辑框_体积2"}));
+            (Names{gbkText<"标签_计算结果">, gbkText<"分组框2">, gbkText<"分组框1">}));
+  EXPECT_EQ(namesTopToBottom(window, window.control(std::string_view(gbkText<"分组框1">))),
+            (Names{gbkText<"单选框2">, gbkText<"单选框1">}));
+  EXPECT_EQ(namesTopToBottom(window, window.control(std::string_view(gbkText<"分组框2">))),
+            (Names{gbkText<"分组框4">, gbkText<"分组框3">}));
+  EXPECT_EQ(namesTopToBottom(window, window.control(std::string_view(gbkText<"分组框3">))),
+            (Names{gbkText<"标签2">, gbkText<"编辑框_体积1">, gbkText<"编辑框_浓度1">,
+                   gbkText<"标签1">}));
+  EXPECT_EQ(namesTopToBottom(window, window.control(std::string_view(gbkText<"分组框4">))),
+            (Names{gbkText<"标签3">, gbkText<"编辑框_体积2">}));
 }
 
 TEST(MainWindowBuilder, WindowHasItsTitleStyleAndIcons) {

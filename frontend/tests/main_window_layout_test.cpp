@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "charset/gbk_literal.h"
+
 namespace {
 
 TEST(MainWindowLayout, EveryUnitIsFoundByNameAndByNumber) {
@@ -12,7 +14,7 @@ TEST(MainWindowLayout, EveryUnitIsFoundByNameAndByNumber) {
     EXPECT_EQ(findFormUnit(unit.unitNumber), &unit) << unit.name;
     EXPECT_EQ(findFormUnitByControlId(controlIdOf(unit)), &unit) << unit.name;
   }
-  EXPECT_EQ(findFormUnit(std::string_view("标签4")), nullptr);
+  EXPECT_EQ(findFormUnit(std::string_view(gbkText<"标签4">)), nullptr);
   EXPECT_EQ(findFormUnit(std::string_view("MainWindow")), nullptr);
   EXPECT_EQ(findFormUnit(UnitNumber(369175222)), nullptr);
   EXPECT_EQ(findFormUnit(units::MainWindow), nullptr);
@@ -27,13 +29,19 @@ TEST(MainWindowLayout, OrderIdentifierAndContainerOfEachUnit) {
     int id;
     const char* container;
   } const rows[] = {
-      {"标签3", 1, 220, "分组框4"},        {"编辑框_体积2", 2, 210, "分组框4"},
-      {"标签2", 3, 200, "分组框3"},        {"编辑框_体积1", 4, 190, "分组框3"},
-      {"编辑框_浓度1", 5, 180, "分组框3"}, {"标签1", 6, 170, "分组框3"},
-      {"分组框4", 7, 160, "分组框2"},      {"分组框3", 8, 150, "分组框2"},
-      {"标签_计算结果", 9, 140, nullptr},  {"分组框2", 10, 130, nullptr},
-      {"单选框2", 11, 120, "分组框1"},     {"单选框1", 12, 110, "分组框1"},
-      {"分组框1", 13, 100, nullptr},
+      {gbkText<"标签3">, 1, 220, gbkText<"分组框4">},
+      {gbkText<"编辑框_体积2">, 2, 210, gbkText<"分组框4">},
+      {gbkText<"标签2">, 3, 200, gbkText<"分组框3">},
+      {gbkText<"编辑框_体积1">, 4, 190, gbkText<"分组框3">},
+      {gbkText<"编辑框_浓度1">, 5, 180, gbkText<"分组框3">},
+      {gbkText<"标签1">, 6, 170, gbkText<"分组框3">},
+      {gbkText<"分组框4">, 7, 160, gbkText<"分组框2">},
+      {gbkText<"分组框3">, 8, 150, gbkText<"分组框2">},
+      {gbkText<"标签_计算结果">, 9, 140, nullptr},
+      {gbkText<"分组框2">, 10, 130, nullptr},
+      {gbkText<"单选框2">, 11, 120, gbkText<"分组框1">},
+      {gbkText<"单选框1">, 12, 110, gbkText<"分组框1">},
+      {gbkText<"分组框1">, 13, 100, nullptr},
   };
   for (const Row& row : rows) {
     const FormUnit* unit = findFormUnit(std::string_view(row.name));
@@ -52,7 +60,7 @@ TEST(MainWindowLayout, WindowSettings) {
   EXPECT_EQ(window.eventSourceNumber, 100728832u);
   EXPECT_EQ(window.width, 535);
   EXPECT_EQ(window.height, 325);
-  EXPECT_STREQ(window.title, "配置75°酒精——By:Velmora");
+  EXPECT_STREQ(window.title, gbkText<"配置75°酒精——By:Velmora">);
   EXPECT_STREQ(window.iconName, "DEFAULT_ICON");
   EXPECT_TRUE(window.escCloses);
   EXPECT_FALSE(window.enterMovesFocus);
@@ -70,7 +78,7 @@ TEST(MainWindowLayout, TextsAreGbkBytes) {
   EXPECT_EQ(method1.substr(5, 2), "\xC5\xE4");  // 配
   EXPECT_EQ(method1.substr(23, 2), "\r\n");
   EXPECT_EQ(std::string(findFormUnit(units::单选框2)->text).substr(19, 2), "\r\n");
-  EXPECT_STREQ(findFormUnit(std::string_view("分组框4"))->text,
+  EXPECT_STREQ(findFormUnit(std::string_view(gbkText<"分组框4">))->text,
                "75\xA1\xE3\xB6\xC8\xBE\xC6\xBE\xAB");
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "charset/gbk_literal.h"
 #include "frontend/native_control.h"
 #include "frontend/tests/built_window.h"
 
@@ -141,7 +142,7 @@ TEST_F(WindowPixels, ExposedPartsRepaintAsBefore) {
 }
 
 TEST_F(WindowPixels, ResultTextIsPureRedOnButtonFace) {
-  setCaption(units::标签_计算结果, "需要添加浓度为95的酒精体积是：789.47 ml");
+  setCaption(units::标签_计算结果, gbkText<"需要添加浓度为95的酒精体积是：789.47 ml">);
   int redPixels = 0;
   forEachPixel(window.control(units::标签_计算结果), [&](int x, int y, COLORREF color) {
     redPixels += color == red;
@@ -175,7 +176,7 @@ TEST_F(WindowPixels, EditBoxesAreWhiteInsideWithBlackText) {
 }
 
 TEST_F(WindowPixels, CaptionLabelsAreBlackOnButtonFace) {
-  for (const char* name : {"标签1", "标签2", "标签3"}) {
+  for (const char* name : {gbkText<"标签1">, gbkText<"标签2">, gbkText<"标签3">}) {
     int blackPixels = 0;
     forEachPixel(window.control(std::string_view(name)), [&](int x, int y, COLORREF color) {
       blackPixels += color == black;
@@ -193,9 +194,10 @@ struct InkBand {
 
 TEST_F(WindowPixels, LongResultWrapsOntoCentredLinesFromTheTopEdge) {
   const HWND label = window.control(units::标签_计算结果);
-  setCaption(units::标签_计算结果,
-             "高浓度酒精度应在75-100之间 高浓度酒精度应在75-100之间 高浓度酒精度应在75-100之间 "
-             "高浓度酒精度应在75-100之间");
+  setCaption(
+      units::标签_计算结果,
+      gbkText<"高浓度酒精度应在75-100之间 高浓度酒精度应在75-100之间 高浓度酒精度应在75-100之间 "
+              "高浓度酒精度应在75-100之间">);
   const HDC dc = GetDC(label);
   TEXTMETRICA metrics;
   SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));

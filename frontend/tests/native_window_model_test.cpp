@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "charset/gbk_literal.h"
 #include "frontend/event_dispatcher.h"
 #include "frontend/native_control.h"
 #include "frontend/tests/built_window.h"
@@ -53,9 +54,9 @@ TEST_F(NativeModel, WritesIgnoreTheLengthLimitAndLabelsRaiseNothing) {
   model.setText(units::编辑框_浓度1, "123456");
   EXPECT_EQ(model.getText(units::编辑框_浓度1), "123456");
   events.clear();
-  model.setText(units::标签_计算结果, "结果");
+  model.setText(units::标签_计算结果, gbkText<"结果">);
   EXPECT_TRUE(events.empty());
-  EXPECT_EQ(windowText(window.control(units::标签_计算结果)), "结果");
+  EXPECT_EQ(windowText(window.control(units::标签_计算结果)), gbkText<"结果">);
 }
 
 TEST_F(NativeModel, SelectionRunsFromTheStoredStart) {

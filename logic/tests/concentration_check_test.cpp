@@ -3,12 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "charset/gbk_literal.h"
 #include "logic/tests/journaling_model.h"
 
 using ::testing::ElementsAre;
 
 namespace {
-const char kMethod1At95[] = "需要添加浓度为95的酒精体积是：789.47 ml";
+constexpr const auto& kMethod1At95 = gbkText<"需要添加浓度为95的酒精体积是：789.47 ml">;
 
 TEST(ConcentrationCheck, SystemTextsAreTheirGbkBytes) {
   EXPECT_EQ(std::string(CONCENTRATION_ERROR_TEXT),
@@ -24,7 +25,8 @@ struct StrengthRow {
   bool box;
 };
 
-const char kMethod2At100[] = "可以得到：666.67 ml的75°酒精，需要添加：166.67 ml的水";
+constexpr const auto& kMethod2At100 =
+    gbkText<"可以得到：666.67 ml的75°酒精，需要添加：166.67 ml的水">;
 
 const StrengthRow kStrengthRows[] = {
     // Too short: label only.
@@ -32,25 +34,25 @@ const StrengthRow kStrengthRows[] = {
     {"9", 1, nullptr, false},
     // Accepted, with the strength quoted as typed.
     {"95", 1, kMethod1At95, false},
-    {"75", 1, "需要添加浓度为75的酒精体积是：1000 ml", false},
-    {"100", 1, "需要添加浓度为100的酒精体积是：750 ml", false},
-    {"100.", 1, "需要添加浓度为100.的酒精体积是：750 ml", false},
-    {"95.", 1, "需要添加浓度为95.的酒精体积是：789.47 ml", false},
+    {"75", 1, gbkText<"需要添加浓度为75的酒精体积是：1000 ml">, false},
+    {"100", 1, gbkText<"需要添加浓度为100的酒精体积是：750 ml">, false},
+    {"100.", 1, gbkText<"需要添加浓度为100.的酒精体积是：750 ml">, false},
+    {"95.", 1, gbkText<"需要添加浓度为95.的酒精体积是：789.47 ml">, false},
     {"100", 2, kMethod2At100, false},
-    {"９５", 1, "需要添加浓度为９５的酒精体积是：789.47 ml", false},
+    {gbkText<"９５">, 1, gbkText<"需要添加浓度为９５的酒精体积是：789.47 ml">, false},
     // Too weak: label only, the text stays.
     {"74.9", 1, nullptr, false},
     {"-95", 1, nullptr, false},
     {"9-5", 1, nullptr, false},
     {"--", 1, nullptr, false},
     {"abc", 1, nullptr, false},
-    {"九五", 2, nullptr, false},
+    {gbkText<"九五">, 2, nullptr, false},
     // Too strong: box, then replaced by 95 and recomputed.
     {"101", 1, kMethod1At95, true},
     {"100.1", 1, kMethod1At95, true},
     {"999", 1, kMethod1At95, true},
     {"1e3", 1, kMethod1At95, true},
-    {"101", 2, "可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水", true},
+    {"101", 2, gbkText<"可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水">, true},
 };
 
 TEST(ConcentrationCheck, RefusesStrengthsOutside75To100) {
@@ -73,14 +75,16 @@ TEST(ConcentrationCheck, TooStrongShowsErrorThenBoxThenResetsWithNestedRecomputa
   model.journal.clear();
   model.edit(units::编辑框_浓度1, "101");
   const std::string error = CONCENTRATION_ERROR_TEXT;
-  EXPECT_THAT(model.journal,
-              ElementsAre("setText 编辑框_浓度1 \"101\"", "event textChanged 编辑框_浓度1",
-                          "setText 标签_计算结果 \"" + error + "\"",
-                          "showMessageBox \"" + error +
-                              "\" 16 \"出错啦！\" MainWindow while label \"" + error + "\"",
-                          "setText 编辑框_浓度1 \"95\"", "event textChanged 编辑框_浓度1",
-                          std::string("setText 标签_计算结果 \"") + kMethod1At95 + "\"",
-                          "setSelectionLength 编辑框_浓度1 2"));
+  EXPECT_THAT(
+      model.journal,
+      ElementsAre(gbkText<"setText 编辑框_浓度1 \"101\"">,
+                  gbkText<"event textChanged 编辑框_浓度1">,
+                  gbkText<"setText 标签_计算结果 \""> + error + "\"",
+                  "showMessageBox \"" + error +
+                      gbkText<"\" 16 \"出错啦！\" MainWindow while label \""> + error + "\"",
+                  gbkText<"setText 编辑框_浓度1 \"95\"">, gbkText<"event textChanged 编辑框_浓度1">,
+                  std::string(gbkText<"setText 标签_计算结果 \"">) + kMethod1At95 + "\"",
+                  gbkText<"setSelectionLength 编辑框_浓度1 2">));
   const ControlState& strength = *model.control(units::编辑框_浓度1);
   EXPECT_EQ(strength.selectionStart, 0u);
   EXPECT_EQ(strength.selectionLength, 2u);
@@ -98,7 +102,7 @@ TEST(ConcentrationCheck, TypingDigitByDigitRefusesUntilTheBoxAt101) {
   ASSERT_EQ(model.messageBoxes().size(), 1u);
   const MessageBoxRequest& box = model.messageBoxes()[0];
   EXPECT_EQ(box.text, CONCENTRATION_ERROR_TEXT);
-  EXPECT_EQ(box.title, "出错啦！");
+  EXPECT_EQ(box.title, gbkText<"出错啦！">);
   EXPECT_EQ(box.style, 16u);
   EXPECT_EQ(box.owner, units::MainWindow);
 }
@@ -111,6 +115,6 @@ TEST(ConcentrationCheck, VolumeEditsIgnoreARefusedStrength) {
   EXPECT_EQ(model.getText(units::标签_计算结果), CONCENTRATION_ERROR_TEXT);
   model.edit(units::编辑框_体积1, "500");
   EXPECT_EQ(model.getText(units::标签_计算结果),
-            "可以得到：333.33 ml的75°酒精，需要添加：-166.67 ml的水");
+            gbkText<"可以得到：333.33 ml的75°酒精，需要添加：-166.67 ml的水">);
 }
 }  // namespace

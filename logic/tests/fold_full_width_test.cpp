@@ -4,13 +4,15 @@
 
 #include <string_view>
 
+#include "charset/gbk_literal.h"
+
 using namespace std::literals;
 
 namespace {
 TEST(FoldFullWidth, SourceLiteralsAreGbkBytes) {
-  // Every other table in these tests relies on the compiler turning literals into GBK.
-  EXPECT_EQ("９５"sv, "\xA3\xB9\xA3\xB5"sv);
-  EXPECT_EQ("　"sv, "\xA1\xA1"sv);
+  // Every other table in these tests relies on gbkText being GBK bytes.
+  EXPECT_EQ(TextView(gbkText<"９５">), "\xA3\xB9\xA3\xB5"sv);
+  EXPECT_EQ(TextView(gbkText<"　">), "\xA1\xA1"sv);
 }
 
 TEST(FoldFullWidth, FoldsTheListedPairs) {
@@ -19,12 +21,12 @@ TEST(FoldFullWidth, FoldsTheListedPairs) {
     TextView folded;
   };
   const Row rows[] = {
-      {"９５", "95"},    {"　９５．５", " 95.5"},
-      {"－５", "-5"},    {"＋５", "+5"},
-      {"１ｅ２", "1e2"}, {"１Ｅ２１ｄ２１Ｄ２", "1E21d21D2"},
-      {"！", "!"},       {"～", "~"},
-      {"\xA1\xAB", "~"}, {"☆★", "**"},
-      {"ａｂｃ", "abc"},
+      {gbkText<"９５">, "95"},    {gbkText<"　９５．５">, " 95.5"},
+      {gbkText<"－５">, "-5"},    {gbkText<"＋５">, "+5"},
+      {gbkText<"１ｅ２">, "1e2"}, {gbkText<"１Ｅ２１ｄ２１Ｄ２">, "1E21d21D2"},
+      {gbkText<"！">, "!"},       {gbkText<"～">, "~"},
+      {"\xA1\xAB", "~"},          {gbkText<"☆★">, "**"},
+      {gbkText<"ａｂｃ">, "abc"},
   };
   for (const Row& row : rows) EXPECT_EQ(foldFullWidth(row.text), row.folded) << row.text;
 }
@@ -44,11 +46,11 @@ TEST(FoldFullWidth, CopiesEverythingElse) {
   const Row rows[] = {
       {"", ""},
       {"95 ml", "95 ml"},
-      {"九五", "九五"},
-      {"95元", "95元"},
-      {"°", "°"},                // A1 E3 is not in the table.
-      {"\xA3\xA0", "\xA3\xA0"},  // Below the full-width range.
-      {"\xA3\xFF", "\xA3\xFF"},  // Above it.
+      {gbkText<"九五">, gbkText<"九五">},
+      {gbkText<"95元">, gbkText<"95元">},
+      {gbkText<"°">, gbkText<"°">},  // A1 E3 is not in the table.
+      {"\xA3\xA0", "\xA3\xA0"},      // Below the full-width range.
+      {"\xA3\xFF", "\xA3\xFF"},      // Above it.
       {"\x81"
        "5",
        "\x81"
@@ -67,6 +69,6 @@ TEST(FoldFullWidth, TextEndsAtLoneLeadByteOrZeroByte) {
   EXPECT_EQ(foldFullWidth("9\0"
                           "5"sv),
             "9");
-  EXPECT_EQ(foldFullWidth("９\0５"sv), "9");
+  EXPECT_EQ(foldFullWidth(TextView(gbkText<"９\0５">, 5)), "9");
 }
 }  // namespace

@@ -3,13 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "charset/gbk_literal.h"
 #include "logic/tests/journaling_model.h"
 
 using ::testing::ElementsAre;
 
 namespace {
-const char kMethod1At95[] = "需要添加浓度为95的酒精体积是：789.47 ml";
-const char kMethod2At95[] = "可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水";
+constexpr const auto& kMethod1At95 = gbkText<"需要添加浓度为95的酒精体积是：789.47 ml">;
+constexpr const auto& kMethod2At95 =
+    gbkText<"可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水">;
 
 TEST(Handlers, WindowOpensInMethod1WithItsResult) {
   MemoryWindowModel model;
@@ -44,14 +46,16 @@ TEST(Handlers, Method2SwapsTheVolumeBoxesAndShowsItsResult) {
 TEST(Handlers, CreationRunsMethod1StepsWithTheirNestedEvents) {
   JournalingModel model;
   model.create();
-  EXPECT_THAT(model.journal,
-              ElementsAre("event created MainWindow", "setText 编辑框_体积1 \"\"",
-                          "event textChanged 编辑框_体积1", "setDisabled 编辑框_体积1 true",
-                          "setDisabled 编辑框_体积2 false", "setText 编辑框_体积2 \"1000\"",
-                          "event textChanged 编辑框_体积2",
-                          std::string("setText 标签_计算结果 \"") + kMethod1At95 + "\"",
-                          "setSelectionLength 编辑框_体积2 4", "setText 标签_计算结果 \"\"",
-                          std::string("setText 标签_计算结果 \"") + kMethod1At95 + "\""));
+  EXPECT_THAT(
+      model.journal,
+      ElementsAre(
+          "event created MainWindow", gbkText<"setText 编辑框_体积1 \"\"">,
+          gbkText<"event textChanged 编辑框_体积1">, gbkText<"setDisabled 编辑框_体积1 true">,
+          gbkText<"setDisabled 编辑框_体积2 false">, gbkText<"setText 编辑框_体积2 \"1000\"">,
+          gbkText<"event textChanged 编辑框_体积2">,
+          std::string(gbkText<"setText 标签_计算结果 \"">) + kMethod1At95 + "\"",
+          gbkText<"setSelectionLength 编辑框_体积2 4">, gbkText<"setText 标签_计算结果 \"\"">,
+          std::string(gbkText<"setText 标签_计算结果 \"">) + kMethod1At95 + "\""));
 }
 
 TEST(Handlers, Method2EnablesBeforeWritingAndClearsBeforeDisabling) {
@@ -59,20 +63,23 @@ TEST(Handlers, Method2EnablesBeforeWritingAndClearsBeforeDisabling) {
   model.create();
   model.journal.clear();
   model.click(units::单选框2);
-  const std::string result = std::string("setText 标签_计算结果 \"") + kMethod2At95 + "\"";
-  EXPECT_THAT(model.journal,
-              ElementsAre("event clicked 单选框2", "setDisabled 编辑框_体积1 false",
-                          "setText 编辑框_体积1 \"500\"", "event textChanged 编辑框_体积1", result,
-                          "setSelectionLength 编辑框_体积1 3", "setText 编辑框_体积2 \"\"",
-                          "event textChanged 编辑框_体积2", "setDisabled 编辑框_体积2 true",
-                          "setText 标签_计算结果 \"\"", result));
+  const std::string result = std::string(gbkText<"setText 标签_计算结果 \"">) + kMethod2At95 + "\"";
+  EXPECT_THAT(
+      model.journal,
+      ElementsAre(
+          gbkText<"event clicked 单选框2">, gbkText<"setDisabled 编辑框_体积1 false">,
+          gbkText<"setText 编辑框_体积1 \"500\"">, gbkText<"event textChanged 编辑框_体积1">,
+          result, gbkText<"setSelectionLength 编辑框_体积1 3">,
+          gbkText<"setText 编辑框_体积2 \"\"">, gbkText<"event textChanged 编辑框_体积2">,
+          gbkText<"setDisabled 编辑框_体积2 true">, gbkText<"setText 标签_计算结果 \"\"">, result));
 }
 
 TEST(Handlers, ClickingTheCheckedMethodAgainRestoresItsDefaultVolume) {
   MemoryWindowModel model;
   model.create();
   ASSERT_TRUE(model.edit(units::编辑框_体积2, "500"));
-  EXPECT_EQ(model.getText(units::标签_计算结果), "需要添加浓度为95的酒精体积是：394.74 ml");
+  EXPECT_EQ(model.getText(units::标签_计算结果),
+            gbkText<"需要添加浓度为95的酒精体积是：394.74 ml">);
   model.click(units::单选框1);
   EXPECT_EQ(model.getText(units::编辑框_体积2), "1000");
   EXPECT_EQ(model.getText(units::标签_计算结果), kMethod1At95);
@@ -88,7 +95,7 @@ TEST(Handlers, SwitchingBackDiscardsTheVolumeButKeepsTheStrength) {
   EXPECT_EQ(model.getText(units::编辑框_体积1), "");
   EXPECT_EQ(model.getText(units::编辑框_体积2), "1000");
   EXPECT_EQ(model.getText(units::编辑框_浓度1), "100");
-  EXPECT_EQ(model.getText(units::标签_计算结果), "需要添加浓度为100的酒精体积是：750 ml");
+  EXPECT_EQ(model.getText(units::标签_计算结果), gbkText<"需要添加浓度为100的酒精体积是：750 ml">);
 }
 
 TEST(Handlers, VolumeHandlersOnlyActForTheirOwnMethod) {
@@ -107,7 +114,7 @@ TEST(Handlers, ClearingTheTargetVolumeNeedsNothing) {
   MemoryWindowModel model;
   model.create();
   ASSERT_TRUE(model.edit(units::编辑框_体积2, ""));
-  EXPECT_EQ(model.getText(units::标签_计算结果), "需要添加浓度为95的酒精体积是：0 ml");
+  EXPECT_EQ(model.getText(units::标签_计算结果), gbkText<"需要添加浓度为95的酒精体积是：0 ml">);
 }
 
 TEST(Handlers, OnlyTheSixEventsAreBound) {

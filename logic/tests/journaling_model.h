@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "charset/gbk_literal.h"
 #include "logic/memory_window_model.h"
 
 // The in-memory window that also writes down, in order, every event and every change the
@@ -41,17 +42,17 @@ class JournalingModel : public MemoryWindowModel {
       case units::MainWindow:
         return "MainWindow";
       case units::单选框1:
-        return "单选框1";
+        return gbkText<"单选框1">;
       case units::单选框2:
-        return "单选框2";
+        return gbkText<"单选框2">;
       case units::编辑框_浓度1:
-        return "编辑框_浓度1";
+        return gbkText<"编辑框_浓度1">;
       case units::编辑框_体积1:
-        return "编辑框_体积1";
+        return gbkText<"编辑框_体积1">;
       case units::编辑框_体积2:
-        return "编辑框_体积2";
+        return gbkText<"编辑框_体积2">;
       case units::标签_计算结果:
-        return "标签_计算结果";
+        return gbkText<"标签_计算结果">;
       default:
         return std::to_string(unit);
     }

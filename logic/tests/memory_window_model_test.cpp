@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "charset/gbk_literal.h"
 #include "logic/tests/journaling_model.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST(MemoryWindowModel, ClickChecksOneRadioButtonAndRaisesClickedEvenWhenChecked
   model.click(units::单选框2);
   EXPECT_TRUE(model.isChecked(units::单选框2));
   EXPECT_FALSE(model.isChecked(units::单选框1));
-  EXPECT_EQ(model.journal.front(), "event clicked 单选框1");
+  EXPECT_EQ(model.journal.front(), gbkText<"event clicked 单选框1">);
 }
 
 TEST(MemoryWindowModel, SelectionIsClampedToTheText) {

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "charset/gbk_literal.h"
+
 using namespace std::literals;
 
 namespace {
@@ -16,8 +18,8 @@ TEST(TextByteLength, CountsBytesBeforeTheEnd) {
       {TextView(), 0},
       {"", 0},
       {"95.", 3},
-      {"９５", 4},
-      {"需要添加", 8},
+      {gbkText<"９５">, 4},
+      {gbkText<"需要添加">, 8},
       {"95\0"
        "5"sv,
        2},
@@ -26,16 +28,19 @@ TEST(TextByteLength, CountsBytesBeforeTheEnd) {
 }
 
 TEST(ConcatTexts, JoinsPiecesWithoutSeparators) {
-  EXPECT_EQ(concatTexts({"可以得到：", "633.33", " ml的75°酒精，需要添加：", "133.33", " ml的水"}),
-            "可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水");
-  EXPECT_EQ(concatTexts({"需要添加浓度为", "９５", "的酒精体积是：", "789.47", " ml"}),
-            "需要添加浓度为\xA3\xB9\xA3\xB5的酒精体积是：789.47 ml");
+  EXPECT_EQ(concatTexts({gbkText<"可以得到：">, "633.33", gbkText<" ml的75°酒精，需要添加：">,
+                         "133.33", gbkText<" ml的水">}),
+            gbkText<"可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水">);
+  EXPECT_EQ(concatTexts({gbkText<"需要添加浓度为">, gbkText<"９５">, gbkText<"的酒精体积是：">,
+                         "789.47", " ml"}),
+            gbkText<"需要添加浓度为９５的酒精体积是：789.47 ml">);
 }
 
 TEST(ConcatTexts, AbsentAndEmptyTextsAddNothing) {
   EXPECT_EQ(concatTexts({TextView()}), "");
-  EXPECT_EQ(concatTexts({"需要添加浓度为", TextView(), "的酒精体积是：", "", "0 ml"}),
-            "需要添加浓度为的酒精体积是：0 ml");
+  EXPECT_EQ(
+      concatTexts({gbkText<"需要添加浓度为">, TextView(), gbkText<"的酒精体积是：">, "", "0 ml"}),
+      gbkText<"需要添加浓度为的酒精体积是：0 ml">);
 }
 
 TEST(ConcatTexts, EachPieceEndsAtItsZeroByte) {

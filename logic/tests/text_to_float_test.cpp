@@ -10,6 +10,7 @@
 #include <limits>
 #include <string_view>
 
+#include "charset/gbk_literal.h"
 #include "logic/float_to_text.h"
 
 using namespace std::literals;
@@ -34,12 +35,12 @@ void expectReads(const Row& row) {
 TEST(TextToFloat, ReadsPlainAndFullWidthNumbers) {
   const Row rows[] = {
       {"95", 95, "95"},
-      {"９５", 95, "95"},
-      {"　９５．５", 95.5f, "95.5"},
-      {"－５", -5, "-5"},
-      {"＋５", 5, "5"},
-      {"１ｅ２", 100, "100"},
-      {"1ｅ２", 100, "100"},
+      {gbkText<"９５">, 95, "95"},
+      {gbkText<"　９５．５">, 95.5f, "95.5"},
+      {gbkText<"－５">, -5, "-5"},
+      {gbkText<"＋５">, 5, "5"},
+      {gbkText<"１ｅ２">, 100, "100"},
+      {gbkText<"1ｅ２">, 100, "100"},
       {"1.5", 1.5f, "1.5"},
       {".5", 0.5f, "0.5"},
       {"5.", 5, "5"},
@@ -53,7 +54,7 @@ TEST(TextToFloat, ReadsPlainAndFullWidthNumbers) {
 
 TEST(TextToFloat, SkipsLeadingWhiteSpaceOnly) {
   const Row rows[] = {
-      {" 95", 95, "95"}, {"\t95", 95, "95"}, {"\n\v\f\r 95", 95, "95"}, {"　95", 95, "95"},
+      {" 95", 95, "95"}, {"\t95", 95, "95"}, {"\n\v\f\r 95", 95, "95"}, {gbkText<"　95">, 95, "95"},
       {"- 5", 0, "0"},   {"+-5", 0, "0"},    {"--5", 0, "0"},
   };
   for (const Row& row : rows) expectReads(row);
@@ -61,10 +62,11 @@ TEST(TextToFloat, SkipsLeadingWhiteSpaceOnly) {
 
 TEST(TextToFloat, StopsAtTheFirstByteThatDoesNotContinueTheNumber) {
   const Row rows[] = {
-      {"95abc", 95, "95"},   {"95 ml", 95, "95"},    {"95元", 95, "95"},     {"9 5", 9, "9"},
-      {"9-5", 9, "9"},       {"1,000", 1, "1"},      {"1.2.3", 1.2f, "1.2"}, {"0x10", 0, "0"},
-      {"1e", 1, "1"},        {"1e+", 1, "1"},        {"1e-", 1, "1"},        {"1ex", 1, "1"},
-      {"1e2.5", 100, "100"}, {"1e+2+3", 100, "100"},
+      {"95abc", 95, "95"},    {"95 ml", 95, "95"},    {gbkText<"95元">, 95, "95"},
+      {"9 5", 9, "9"},        {"9-5", 9, "9"},        {"1,000", 1, "1"},
+      {"1.2.3", 1.2f, "1.2"}, {"0x10", 0, "0"},       {"1e", 1, "1"},
+      {"1e+", 1, "1"},        {"1e-", 1, "1"},        {"1ex", 1, "1"},
+      {"1e2.5", 100, "100"},  {"1e+2+3", 100, "100"},
   };
   for (const Row& row : rows) expectReads(row);
 }
@@ -80,9 +82,19 @@ TEST(TextToFloat, ReadsAllFourExponentLetters) {
 
 TEST(TextToFloat, TextWithoutNumberGivesPositiveZero) {
   const Row rows[] = {
-      {TextView(), 0, "0"}, {"", 0, "0"},     {".", 0, "0"},    {"-", 0, "0"},   {"-.", 0, "0"},
-      {"abc", 0, "0"},      {"九五", 0, "0"}, {"inf", 0, "0"},  {"nan", 0, "0"}, {"-inf", 0, "0"},
-      {"e5", 0, "0"},       {"  ", 0, "0"},   {"\xA3", 0, "0"},
+      {TextView(), 0, "0"},
+      {"", 0, "0"},
+      {".", 0, "0"},
+      {"-", 0, "0"},
+      {"-.", 0, "0"},
+      {"abc", 0, "0"},
+      {gbkText<"九五">, 0, "0"},
+      {"inf", 0, "0"},
+      {"nan", 0, "0"},
+      {"-inf", 0, "0"},
+      {"e5", 0, "0"},
+      {"  ", 0, "0"},
+      {"\xA3", 0, "0"},
   };
   for (const Row& row : rows) expectReads(row);
 }
@@ -173,7 +185,7 @@ TEST(TextToFloat, TextEndsAtItsFirstZeroByte) {
   EXPECT_EQ(textToFloat("1e\0"
                         "2"sv),
             1.0f);
-  EXPECT_EQ(textToFloat("９\0５"sv), 9.0f);
+  EXPECT_EQ(textToFloat(TextView(gbkText<"９\0５">, 5)), 9.0f);
   EXPECT_EQ(textToFloat("\0"
                         "95"sv),
             0.0f);

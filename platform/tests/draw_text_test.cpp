@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "charset/gbk_literal.h"
 #include "platform/tests/test_windows.h"
 
 namespace {
@@ -31,7 +32,7 @@ class DrawText : public ::testing::Test {
 // The default GUI font is 12 pixels high: Chinese characters 12 wide, Latin ones half of that.
 TEST_F(DrawText, DefaultGuiFontMeasuresTwelvePixels) {
   EXPECT_EQ(lineHeight, 12);
-  EXPECT_EQ(width("酒精"), 24);
+  EXPECT_EQ(width(gbkText<"酒精">), 24);
   EXPECT_EQ(width("95"), 12);
   EXPECT_EQ(width(""), 0);
 }
@@ -43,12 +44,12 @@ TEST_F(DrawText, LinesFollowBreaksAndWrapping) {
     int boxWidth;
     int lines;
   } const rows[] = {
-      {"计算\r\n需要", DT_WORDBREAK, 400, 2},
-      {"计算\r\n需要", 0, 400, 2},
-      {"计算\r\n需要", DT_SINGLELINE, 400, 1},
-      {"酒精酒精酒精", DT_WORDBREAK, 48, 2},
-      {"酒精酒精酒精", DT_WORDBREAK, 36, 2},
-      {"酒精酒精酒精", 0, 36, 1},
+      {gbkText<"计算\r\n需要">, DT_WORDBREAK, 400, 2},
+      {gbkText<"计算\r\n需要">, 0, 400, 2},
+      {gbkText<"计算\r\n需要">, DT_SINGLELINE, 400, 1},
+      {gbkText<"酒精酒精酒精">, DT_WORDBREAK, 48, 2},
+      {gbkText<"酒精酒精酒精">, DT_WORDBREAK, 36, 2},
+      {gbkText<"酒精酒精酒精">, 0, 36, 1},
       {"one two three", DT_WORDBREAK, 30, 3},
       {"one two three", DT_WORDBREAK, 50, 2},
       {"", DT_WORDBREAK, 50, 1},

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "charset/gbk_literal.h"
 #include "platform/host_text.h"
 
 namespace {
@@ -13,7 +14,7 @@ std::string utf8(std::u8string_view text) {
 }
 
 TEST(HostText, ChineseTextGoesBothWays) {
-  const std::string gbk = "配置75°酒精——出错啦！";
+  const std::string gbk = gbkText<"配置75°酒精——出错啦！">;
   const std::string desktop = utf8(u8"配置75°酒精——出错啦！");
   EXPECT_EQ(platform::gbkToUtf8(gbk), desktop);
   EXPECT_EQ(platform::utf8ToGbk(desktop), gbk);

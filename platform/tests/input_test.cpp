@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "charset/gbk_literal.h"
 #include "platform/clipboard.h"
 #include "platform/input.h"
 #include "platform/nonclient_frame.h"
@@ -197,10 +198,10 @@ TEST_F(Input, PasteIsCutToTheLimitWithoutSplittingACharacter) {
   const HWND edit = child("EDIT", "", 0, {10, 10, 110, 30}, 7);
   SendMessageA(edit, EM_LIMITTEXT, 4, 0);
   SetFocus(edit);
-  platform::setClipboardText("1九五\r\n2");
+  platform::setClipboardText(gbkText<"1九五\r\n2">);
   receivedNotifications().clear();
   press({VK_CONTROL, 'V'});
-  EXPECT_EQ(textOf(edit), "1九") << "the half of 五 that would fit is left out";
+  EXPECT_EQ(textOf(edit), gbkText<"1九">) << gbkText<"the half of 五 that would fit is left out">;
   ASSERT_EQ(receivedNotifications().size(), 2u);
   EXPECT_EQ(receivedNotifications()[0].code, EN_MAXTEXT) << "the parent hears of the cut";
   EXPECT_EQ(receivedNotifications()[1].code, EN_CHANGE);

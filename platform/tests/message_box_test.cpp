@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "charset/gbk_literal.h"
 #include "platform/input.h"
 #include "platform/tests/callback_host.h"
 #include "platform/tests/test_windows.h"
@@ -53,11 +54,12 @@ TEST(MessageBox, DisablesItsOwnerUntilOkIsClicked) {
   owner = createPainted(nullptr, WS_CAPTION | WS_SYSMENU, {100, 100, 635, 425}, RGB(1, 2, 3));
   ASSERT_NE(owner, nullptr);
   ShowWindow(owner, SW_SHOW);
-  const int result = MessageBoxA(owner, "高浓度", "出错啦！", MB_ICONERROR | MB_OK | MB_TASKMODAL);
+  const int result = MessageBoxA(owner, gbkText<"高浓度">, gbkText<"出错啦！">,
+                                 MB_ICONERROR | MB_OK | MB_TASKMODAL);
   EXPECT_EQ(result, IDOK);
   EXPECT_FALSE(seen.ownerEnabled);
-  EXPECT_EQ(seen.title, "出错啦！");
-  EXPECT_EQ(seen.text, "高浓度");
+  EXPECT_EQ(seen.title, gbkText<"出错啦！">);
+  EXPECT_EQ(seen.text, gbkText<"高浓度">);
   EXPECT_EQ(seen.owner, owner);
   EXPECT_TRUE(IsWindowEnabled(owner));
   EXPECT_EQ(findBox(), nullptr);

@@ -35,7 +35,7 @@ struct Row {
   std::string err;
 };
 
-TEST(CalculatorCli, ReplaysWhatAUserDoes) {
+TEST(CalculatorCli, WorksOutTheResultForTheTextsAsGiven) {
   const Row rows[] = {
       {{}, 0, utf8(u8"需要添加浓度为95的酒精体积是：789.47 ml\n"), ""},
       {{"--method", "2", "--volume", "500"},
@@ -59,8 +59,13 @@ TEST(CalculatorCli, ReplaysWhatAUserDoes) {
        1,
        utf8(u8"可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水\n"),
        kBoxLine},
-      // The strength is typed after the volume, so a refused one comes last.
+      // The strength is set after the volume, so a refused one comes last.
       {{"--strength", "50", "--volume", "2"}, 1, kErrorLabel, ""},
+      // Whole texts, where the window would keep "100." of 100.5 or replace the "150" of 150.5.
+      {{"--strength", "100.5"}, 1, utf8(u8"需要添加浓度为95的酒精体积是：789.47 ml\n"), kBoxLine},
+      {{"--strength", "150.5"}, 1, utf8(u8"需要添加浓度为95的酒精体积是：789.47 ml\n"), kBoxLine},
+      // No character filter: text the keyboard could not put into the box counts too.
+      {{"--volume", "1e3"}, 0, utf8(u8"需要添加浓度为95的酒精体积是：789.47 ml\n"), ""},
   };
   for (const Row& row : rows) {
     std::string name;
@@ -98,6 +103,19 @@ TEST(CalculatorCli, HelpExplainsTheOptions) {
   EXPECT_EQ(result.status, 0);
   for (const char* option : {"--method", "--volume", "--strength", "Exit status"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
+  }
+}
+
+// The texts are set whole, so the help must not promise typing, and must name each way the
+// window, typed into, can end up elsewhere.
+TEST(CalculatorCli, HelpSaysHowItDiffersFromTypingInTheWindow) {
+  const std::string help = run({"--help"}).out;
+  for (const char* promise : {"as typed", "exactly as the window"}) {
+    EXPECT_EQ(help.find(promise), std::string::npos) << promise;
+  }
+  for (const char* difference : {"used as given", "digits, '-' and '.'", "at most 4 characters",
+                                 "\"100.\"", "after every key"}) {
+    EXPECT_NE(help.find(difference), std::string::npos) << difference;
   }
 }
 }  // namespace

@@ -11,6 +11,14 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, last - first + 1);
 }
 
+// The message "before'name'after", built by appending: GCC 12 at -O3 wrongly warns
+// (-Wrestrict) about a text put in front of a std::string, as "'" + name would.
+std::string quotedIn(std::string_view before, std::string_view name, std::string_view after) {
+  std::string message(before);
+  message.append("'").append(name).append("'").append(after);
+  return message;
+}
+
 bool parseInteger(std::string_view text, int& value) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   return result.ec == std::errc() && result.ptr == text.data() + text.size();
@@ -36,7 +44,7 @@ bool parseWithArgument(std::string_view verb, std::string_view argument, std::st
   } else if (verb == "key") {
     const auto chord = parseKeyChord(argument);
     if (!chord) {
-      error = "unknown key '" + std::string(argument) + "'";
+      error = quotedIn("unknown key ", argument, "");
       return false;
     }
     command = {ScriptCommand::Kind::key, {}, 0, 0, *chord};
@@ -47,7 +55,7 @@ bool parseWithArgument(std::string_view verb, std::string_view argument, std::st
   } else if (verb == "shot") {
     command = {ScriptCommand::Kind::shot, std::string(argument), 0, 0, {}};
   } else {
-    error = "unknown command '" + std::string(verb) + "'";
+    error = quotedIn("unknown command ", verb, "");
     return false;
   }
   return true;
@@ -68,8 +76,8 @@ bool parseScriptLine(std::string_view line, ScriptCommand& command, std::string&
     if (verb == "switch-back") command.kind = ScriptCommand::Kind::switchBack;
     if (command.kind != ScriptCommand::Kind::nothing) return true;
     error = verb == "click" || verb == "key" || verb == "type" || verb == "paste" || verb == "shot"
-                ? "'" + std::string(verb) + "' needs an argument"
-                : "unknown command '" + std::string(verb) + "'";
+                ? quotedIn("", verb, " needs an argument")
+                : quotedIn("unknown command ", verb, "");
     return false;
   }
   const std::size_t restStart = line.find(verb) + verb.size() + 1;

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "charset/gbk_literal.h"
 #include "frontend/main_window_layout.h"
 #include "tools/drive/driven_windows.h"
 #include "tools/gbk/gbk_codec.h"
@@ -45,8 +46,9 @@ void dumpMessageBox(std::ostream& out) {
 }
 
 // The order of the dump: the radio buttons, the edit boxes, then the result label.
-constexpr const char* dumpedControls[] = {"单选框1",      "单选框2",      "编辑框_浓度1",
-                                          "编辑框_体积1", "编辑框_体积2", "标签_计算结果"};
+constexpr const char* dumpedControls[] = {gbkText<"单选框1">,      gbkText<"单选框2">,
+                                          gbkText<"编辑框_浓度1">, gbkText<"编辑框_体积1">,
+                                          gbkText<"编辑框_体积2">, gbkText<"标签_计算结果">};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "tools/gbk/gbk_codec.h"
+#include "charset/gbk_literal.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@ TEST(GbkCodec, RoundTripsTheProgramsTexts) {
   const std::optional<std::string> gbk = utf8ToGbk(utf8);
   ASSERT_TRUE(gbk.has_value());
   // The same sentence as the compiler wrote it into the program.
-  EXPECT_EQ(*gbk, "可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水");
+  EXPECT_EQ(*gbk, gbkText<"可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水">);
   EXPECT_EQ(gbkToUtf8(*gbk), utf8);
 }
 

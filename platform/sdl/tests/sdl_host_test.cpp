@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "charset/gbk_literal.h"
 #include "platform/sdl/sdl_host.h"
 
 namespace {
@@ -50,8 +51,9 @@ class SdlHostTest : public testing::Test {
 
   void SetUp() override {
     received().clear();
-    window_ = CreateWindowExA(0, "SdlRecording", "配置75°酒精", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                              100, 80, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    window_ =
+        CreateWindowExA(0, "SdlRecording", gbkText<"配置75°酒精">, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                        100, 80, 300, 200, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window_, nullptr);
     SetFocus(window_);
     native_ = waitUntilShown();
