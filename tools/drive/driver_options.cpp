@@ -19,6 +19,7 @@ bool parseDriverOptions(int argc, char** argv, DriverOptions& options) {
       options.trace = true;
     } else if (option == "--screen" && index + 1 < argc) {
       if (!parseScreen(argv[++index], options)) return false;
+      options.screenGiven = true;
     } else {
       return false;
     }

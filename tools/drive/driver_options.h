@@ -4,6 +4,7 @@
 struct DriverOptions {
   int screenWidth = 1024;
   int screenHeight = 768;
+  bool screenGiven = false;
   bool trace = false;
 };
 

@@ -90,12 +90,12 @@ bool parseScriptLine(std::string_view line, ScriptCommand& command, std::string&
   if (isVerbWithoutArgument(verb, kind)) {
     command.kind = kind;
     if (space == std::string_view::npos) return true;
-    error = "'" + std::string(verb) + "' takes no argument";
+    error = quotedForMessage(verb) + " takes no argument";
     return false;
   }
   if (space == std::string_view::npos) {
     error = verb == "click" || verb == "key" || verb == "type" || verb == "paste" || verb == "shot"
-                ? "'" + std::string(verb) + "' needs an argument"
+                ? quotedForMessage(verb) + " needs an argument"
                 : "unknown command " + quotedForMessage(verb);
     return false;
   }

@@ -125,7 +125,7 @@ bool ScriptRunner::click(const std::string& target) {
   if (target == "close") {
     RECT box;
     if (!input_.closeBoxOnScreen(main, box)) return fail("the window has no close box");
-    return clickAtScreen(centreOf(box));
+    return clickCloseBox(centreOf(box));
   }
   const HWND control = findControl(target);
   if (control == nullptr) return fail("no control named " + quotedForMessage(target));
@@ -135,6 +135,16 @@ bool ScriptRunner::click(const std::string& target) {
 bool ScriptRunner::clickAtScreen(POINT point) {
   queueInput([this, point] { input_.pressMouseButton(point); });
   queueInput([this, point] { input_.releaseMouseButton(point); });
+  return true;
+}
+
+// A close box follows the pressed button in a loop of its own that takes nothing but mouse
+// messages, so the press and the release go in together, as one quick click.
+bool ScriptRunner::clickCloseBox(POINT point) {
+  queueInput([this, point] {
+    input_.pressMouseButton(point);
+    input_.releaseMouseButton(point);
+  });
   return true;
 }
 
@@ -206,7 +216,7 @@ bool ScriptRunner::closeFrontWindow() {
   if (front == nullptr) front = findMainWindow();
   RECT box;
   if (front == nullptr || !input_.closeBoxOnScreen(front, box)) return false;
-  return clickAtScreen(centreOf(box));
+  return clickCloseBox(centreOf(box));
 }
 
 bool ScriptRunner::fail(const std::string& reason) {

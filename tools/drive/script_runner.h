@@ -40,6 +40,7 @@ class ScriptRunner {
   bool deliverNextInput();
   bool click(const std::string& target);
   bool clickAtScreen(POINT point);
+  bool clickCloseBox(POINT point);
   bool clickInWindow(int x, int y);
   bool pressChord(const KeyChord& chord);
   bool type(const std::string& text);
