@@ -2,7 +2,8 @@
 # make_prefix.sh PREFIX: a Wine prefix of our own for running the Windows program, made once.
 # 32-bit, started under the zh_CN.UTF-8 locale (ANSI code page 936), with the faces that Windows
 # dialogs and the Chinese system fonts ask for replaced by one with Chinese glyphs, so that Wine's
-# own message box is legible. Writes nothing outside PREFIX and the temporary directory.
+# own message box is legible, and the driver's windows framed by Wine itself. Writes nothing
+# outside PREFIX and the temporary directory.
 # Exit status 77 when Wine is not installed.
 set -eu
 prefix=$1
@@ -22,5 +23,10 @@ for face in "MS Shell Dlg" "MS Shell Dlg 2" Tahoma SimSun 宋体 NSimSun 新宋�
             "Microsoft YaHei" 微软雅黑; do
   wine reg add "$key" /v "$face" /t REG_SZ /d "WenQuanYi Zen Hei" /f >/dev/null 2>&1
 done
+# The driver clicks close boxes, so Wine draws its windows' frames itself, as Windows does,
+# instead of leaving them to a window manager that the tests do not run. alcohol75.exe itself
+# keeps Wine's default.
+wine reg add 'HKCU\Software\Wine\AppDefaults\alcohol75-drive.exe\X11 Driver' /v Decorated \
+  /t REG_SZ /d N /f >/dev/null 2>&1
 wineserver --wait
 touch "$prefix/.alcohol75-ready"

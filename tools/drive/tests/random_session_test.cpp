@@ -11,6 +11,8 @@
 
 namespace {
 
+class RandomSession : public DriverRun {};
+
 using Lines = std::vector<std::string>;
 
 // Every key the driver knows except those that close the window (plain Esc, Alt+F4).
@@ -65,7 +67,7 @@ bool isResultOrError(const std::string& line) {
          (text.rfind("可以得到：", 0) == 0 && endsWith("的水\""));
 }
 
-TEST(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent) {
+TEST_P(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent) {
   std::mt19937 random(20261212);
   std::ostringstream script;
   constexpr int actions = 3000;
@@ -93,5 +95,7 @@ TEST(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent) {
     EXPECT_NE(error.find("no message box is up"), std::string::npos) << error;
   }
 }
+
+ALCOHOL75_DRIVER_SUITE(RandomSession);
 
 }  // namespace

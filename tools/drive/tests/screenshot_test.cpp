@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 
 #include "tools/drive/tests/drive_run.h"
 
 namespace {
+
+class Screenshot : public DriverRun {};
 
 struct Picture {
   int width = 0;
@@ -42,12 +43,12 @@ Picture readPng(const std::string& path) {
   return picture;
 }
 
-TEST(Screenshot, ShowsTheMessageBoxAndTheErrorTextBehindIt) {
-  const std::string withBox =
-      (std::filesystem::path(ALCOHOL75_DOCS_DIR) / "error-box.png").string();
-  const std::string without = testing::TempDir() + "after-ok.png";
-  const std::string output = runDriver("click 编辑框_浓度1\nkey Ctrl+A\ntype 101\nshot " + withBox +
-                                       "\nclick OK\nshot " + without + "\n");
+TEST_P(Screenshot, ShowsTheMessageBoxAndTheErrorTextBehindIt) {
+  const std::string withBox = scratchFile("error-box.png");
+  const std::string without = scratchFile("after-ok.png");
+  const std::string output =
+      runDriver("click 编辑框_浓度1\nkey Ctrl+A\ntype 101\nshot " + asDriverPath(withBox) +
+                "\nclick OK\nshot " + asDriverPath(without) + "\n");
   EXPECT_EQ(linesStartingWith(output, "error"), std::vector<std::string>{}) << output;
   const Picture boxUp = readPng(withBox);
   const Picture boxGone = readPng(without);
@@ -63,12 +64,12 @@ TEST(Screenshot, ShowsTheMessageBoxAndTheErrorTextBehindIt) {
 
 // 编辑框_体积2 lies partly under the message box; when the box goes, the uncovered part repaints
 // and the rest of the edit box must keep its text.
-TEST(Screenshot, ClosingTheMessageBoxKeepsTheTextOfABoxItCovered) {
-  const std::string before = testing::TempDir() + "before-box.png";
-  const std::string after = testing::TempDir() + "after-box.png";
+TEST_P(Screenshot, ClosingTheMessageBoxKeepsTheTextOfABoxItCovered) {
+  const std::string before = scratchFile("before-box.png");
+  const std::string after = scratchFile("after-box.png");
   const std::string output =
-      runDriver("shot " + before + "\nclick 编辑框_浓度1\nkey Ctrl+A\ntype 101\nclick OK\nshot " +
-                after + "\n");
+      runDriver("shot " + asDriverPath(before) + "\nclick 编辑框_浓度1\nkey Ctrl+A\ntype 101\n" +
+                "click OK\nshot " + asDriverPath(after) + "\n");
   EXPECT_EQ(linesStartingWith(output, "error"), std::vector<std::string>{}) << output;
   const Picture first = readPng(before);
   const Picture second = readPng(after);
@@ -88,5 +89,7 @@ TEST(Screenshot, ClosingTheMessageBoxKeepsTheTextOfABoxItCovered) {
   EXPECT_EQ(differing, 0);
   EXPECT_GT(dark, 20) << "the text \"1000\" is drawn";
 }
+
+ALCOHOL75_DRIVER_SUITE(Screenshot);
 
 }  // namespace
