@@ -206,7 +206,9 @@ TEST_P(KeyboardRun, EditingKeysInAVolumeBox) {
   } const rows[] = {
       {"key Shift+Tab\nkey End\nkey Left\nkey Left\ntype 5\n", "\"10500\" enabled sel 3-3"},
       {"key Shift+Tab\nkey Home\nkey Delete\n", "\"000\" enabled sel 0-0"},
-      {"key Shift+Tab\nkey End\nkey Backspace\nkey Ctrl+Z\n", "\"1000\" enabled sel 4-4"},
+      // Undo puts the deleted character back selected, and takes back a typed run at once.
+      {"key Shift+Tab\nkey End\nkey Backspace\nkey Ctrl+Z\n", "\"1000\" enabled sel 3-4"},
+      {"key Shift+Tab\nkey End\ntype 34\nkey Ctrl+Z\n", "\"1000\" enabled sel 4-4"},
       {"key Shift+Tab\nkey Home\nkey Shift+End\ntype 2\n", "\"2\" enabled sel 1-1"},
       {"key Shift+Tab\nkey Ctrl+A\nkey Ctrl+C\nkey End\nkey Ctrl+V\n",
        "\"10001000\" enabled sel 8-8"},
