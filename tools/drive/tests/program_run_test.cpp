@@ -111,8 +111,9 @@ TEST_P(ProgramRun, TypedAndPastedVolumesRecompute) {
 }
 
 TEST_P(ProgramRun, TooStrongStrengthShowsTheBoxThenResetsTo95) {
-  const std::string output =
-      runDriver("click 编辑框_浓度1\nkey Ctrl+A\ntype 101\ndump\nclick OK\ndump\n", "--trace");
+  // Selected with Shift+Home, not Ctrl+A, for which Wine's edit control reports a change.
+  const std::string output = runDriver(
+      "click 编辑框_浓度1\nkey End\nkey Shift+Home\ntype 101\ndump\nclick OK\ndump\n", "--trace");
   const Lines whileUp = nthDump(output, 0);
   EXPECT_EQ(labelLine(whileUp), "标签_计算结果: \"高浓度酒精度应在75-100之间\"") << output;
   EXPECT_EQ(whileUp.back(), "msgbox: \"出错啦！\" \"高浓度酒精度应在75-100之间\"");

@@ -76,9 +76,10 @@ TEST_P(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent) {
     script << randomLine(random) << '\n';
     if (action % actionsPerDump == 0) script << "dump\n";
   }
-  const std::string output = runDriver(script.str());
-  ASSERT_FALSE(output.empty());
-  EXPECT_EQ(linesOf(output).back(), "exit: 0") << "the program ended normally";
+  const DriveResult result = run(script.str());
+  const std::string& output = result.output;
+  ASSERT_FALSE(output.empty()) << result.errors;
+  EXPECT_EQ(linesOf(output).back(), "exit: 0") << "the program ended normally\n" << result.errors;
   const Lines windows = linesStartingWith(output, "window: ");
   ASSERT_EQ(windows.size(), std::size_t(actions / actionsPerDump)) << "every dump was printed";
   for (int dump = 0; dump < actions / actionsPerDump; ++dump) {
@@ -91,7 +92,7 @@ TEST_P(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent) {
                              << lines[3];
     EXPECT_TRUE(isResultOrError(lines[7])) << "dump " << dump << ": " << lines[7];
   }
-  for (const std::string& error : linesStartingWith(output, "error: ")) {
+  for (const std::string& error : linesStartingWith(result.errors, "error: ")) {
     EXPECT_NE(error.find("no message box is up"), std::string::npos) << error;
   }
 }
