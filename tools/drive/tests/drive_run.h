@@ -58,10 +58,9 @@ inline std::string screenOf(const std::string& options) {
 inline std::string commandFor(DriverHost host, const std::string& options) {
 #ifdef ALCOHOL75_WINDOWS_DRIVE
   if (host == DriverHost::windowsUnderWine) {
-    // The runs of the Wine suite share one X server and one Wine server (run_in_wine.sh).
-    return "ALCOHOL75_WINE_SESSION=" ALCOHOL75_WINE_SESSION " sh " ALCOHOL75_RUN_IN_WINE
-           " " ALCOHOL75_WINE_PREFIX " " +
-           screenOf(options) + " " ALCOHOL75_WINDOWS_DRIVE " " + options;
+    // Each run has an X server and a Wine server of its own, so no state passes between runs.
+    return "sh " ALCOHOL75_RUN_IN_WINE " " ALCOHOL75_WINE_PREFIX " " + screenOf(options) +
+           " " ALCOHOL75_WINDOWS_DRIVE " " + options;
   }
 #endif
   (void)host;
