@@ -148,8 +148,6 @@ void WindowsInput::switchBack() {
 bool WindowsInput::closeBoxOnScreen(HWND window, RECT& box) {
   RECT outer;
   if (!GetWindowRect(window, &outer)) return false;
-  RECT client;
-  GetClientRect(window, &client);
   POINT clientCorner{0, 0};
   ClientToScreen(window, &clientCorner);
   const int row = (outer.top + clientCorner.y) / 2;
