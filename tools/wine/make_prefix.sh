@@ -7,7 +7,9 @@
 # Exit status 77 when Wine is not installed.
 set -eu
 prefix=$1
-[ -f "$prefix/.alcohol75-ready" ] && exit 0
+# The marker names the version of this script's settings; an older prefix is made again.
+version=2
+[ "$(cat "$prefix/.alcohol75-ready" 2>/dev/null)" = "$version" ] && exit 0
 command -v wine >/dev/null || { echo "make_prefix.sh: wine is not installed" >&2; exit 77; }
 # wineboot wants a display; without one the script runs itself again under a private Xvfb.
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run --auto-servernum sh "$0" "$@"; fi
@@ -23,10 +25,12 @@ for face in "MS Shell Dlg" "MS Shell Dlg 2" Tahoma SimSun 宋体 NSimSun 新宋�
             "Microsoft YaHei" 微软雅黑; do
   wine reg add "$key" /v "$face" /t REG_SZ /d "WenQuanYi Zen Hei" /f >/dev/null 2>&1
 done
-# The driver clicks close boxes, so Wine draws its windows' frames itself, as Windows does,
-# instead of leaving them to a window manager that the tests do not run. alcohol75.exe itself
-# keeps Wine's default.
-wine reg add 'HKCU\Software\Wine\AppDefaults\alcohol75-drive.exe\X11 Driver' /v Decorated \
-  /t REG_SZ /d N /f >/dev/null 2>&1
+# The driver clicks close boxes, so Wine draws its windows' frames itself, as Windows does, and
+# manages them itself, instead of leaving both to a window manager that the tests do not run (a
+# managed window waits two seconds for one as it closes). alcohol75.exe keeps Wine's defaults.
+for setting in Decorated Managed; do
+  wine reg add 'HKCU\Software\Wine\AppDefaults\alcohol75-drive.exe\X11 Driver' /v $setting \
+    /t REG_SZ /d N /f >/dev/null 2>&1
+done
 wineserver --wait
-touch "$prefix/.alcohol75-ready"
+echo "$version" >"$prefix/.alcohol75-ready"
