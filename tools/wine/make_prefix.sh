@@ -8,7 +8,7 @@
 set -eu
 prefix=$1
 # The marker names the version of this script's settings; an older prefix is made again.
-version=2
+version=3
 [ "$(cat "$prefix/.alcohol75-ready" 2>/dev/null)" = "$version" ] && exit 0
 command -v wine >/dev/null || { echo "make_prefix.sh: wine is not installed" >&2; exit 77; }
 # wineboot wants a display; without one the script runs itself again under a private Xvfb.
@@ -16,7 +16,8 @@ if [ -z "${DISPLAY:-}" ]; then exec xvfb-run --auto-servernum sh "$0" "$@"; fi
 
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 # Neither Mono nor Gecko: the program needs none, and their installers would wait for an answer.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu builder either: it would write desktop entries and file types into the home directory.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 rm -rf "$prefix"
 mkdir -p "$(dirname "$prefix")"
 wineboot --init >/dev/null 2>&1

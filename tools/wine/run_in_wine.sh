@@ -28,7 +28,7 @@ display=:$(head -n 1 "$work/display")
 # A program that hangs is ended after five minutes (status 124), so a test fails instead of
 # waiting for its own time limit.
 WINEPREFIX=$prefix WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 DISPLAY=$display \
-  timeout -k 5 300 wine "$@"
+  WINEDLLOVERRIDES="winemenubuilder.exe=d" timeout -k 5 300 wine "$@"
 status=$?
 WINEPREFIX=$prefix wineserver -k 2>/dev/null
 WINEPREFIX=$prefix wineserver -w 2>/dev/null
