@@ -23,6 +23,11 @@ ProgramState& program() {
   return state;
 }
 
+std::function<void(int)>& programEndObserver() {
+  static std::function<void(int)> observer;
+  return observer;
+}
+
 // The directory of the program file becomes the current one. The last backslash is found
 // character by character, since the second byte of a double-byte character may equal it.
 void enterProgramDirectory() {
@@ -79,6 +84,7 @@ void shutDown(int exitCode) {
   destroyMainWindow(program().built);
   if (nativeControls().editBrush != nullptr) DeleteObject(nativeControls().editBrush);
   nativeControls().editBrush = nullptr;
+  if (programEndObserver()) programEndObserver()(exitCode);
   ExitProcess(UINT(exitCode));
 }
 
@@ -90,6 +96,10 @@ void runProgram(HINSTANCE instance) {
     shutDown(-1);
   }
   shutDown(runMessageLoop());
+}
+
+void setProgramEndObserver(std::function<void(int exitCode)> observer) {
+  programEndObserver() = std::move(observer);
 }
 
 HWND mainWindowHandle() {

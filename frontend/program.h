@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <windows.h>
 
 // The program's life cycle: start-up, the window, the message loop and the end.
@@ -11,5 +13,8 @@ bool loadMainWindow(HINSTANCE instance);
 [[noreturn]] void shutDown(int exitCode);
 // The whole run: start-up, window, loop, shutdown. Never returns.
 [[noreturn]] void runProgram(HINSTANCE instance);
+// Called with the exit code once the window is gone, right before the process ends. A tool that
+// drives the program reports its end here.
+void setProgramEndObserver(std::function<void(int exitCode)> observer);
 // The main window while it exists, else null.
 HWND mainWindowHandle();

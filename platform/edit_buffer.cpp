@@ -16,6 +16,7 @@ void EditBuffer::setText(std::string_view text) {
   anchor_ = caret_ = 0;
   pendingLeadByte_ = 0;
   canUndo_ = false;
+  lastChangeTyped_ = false;
 }
 
 void EditBuffer::select(DWORD anchor, DWORD caret) {
@@ -24,14 +25,25 @@ void EditBuffer::select(DWORD anchor, DWORD caret) {
   caret_ = std::min(caret, length);
 }
 
-void EditBuffer::keepForUndo() {
+void EditBuffer::keepForUndo(DWORD start, DWORD removed, DWORD inserted) {
   undoText_ = text_;
-  undoAnchor_ = anchor_;
-  undoCaret_ = caret_;
+  changeStart_ = start;
+  removedLength_ = removed;
+  insertedLength_ = inserted;
   canUndo_ = true;
 }
 
+// Typing goes on where the last typed character went in, with nothing selected in between.
+bool EditBuffer::continuesTyping() const {
+  return canUndo_ && lastChangeTyped_ && !hasSelection() &&
+         caret_ == changeStart_ + insertedLength_;
+}
+
 bool EditBuffer::replaceSelection(std::string_view text, bool cutToFit) {
+  return replace(text, cutToFit, false);
+}
+
+bool EditBuffer::replace(std::string_view text, bool cutToFit, bool typed) {
   const std::size_t kept = text_.size() - (selectionEnd() - selectionStart());
   const std::size_t room = limit_ > kept ? limit_ - kept : 0;
   if (text.size() > room) {
@@ -45,9 +57,15 @@ bool EditBuffer::replaceSelection(std::string_view text, bool cutToFit) {
     text = text.substr(0, fits);
   }
   if (text.empty() && !hasSelection()) return false;
-  keepForUndo();
   const DWORD start = selectionStart();
-  text_.replace(start, selectionEnd() - start, text);
+  const DWORD removed = selectionEnd() - start;
+  if (typed && continuesTyping()) {
+    insertedLength_ += DWORD(text.size());
+  } else {
+    keepForUndo(start, removed, DWORD(text.size()));
+  }
+  lastChangeTyped_ = typed;
+  text_.replace(start, removed, text);
   anchor_ = caret_ = start + DWORD(text.size());
   return true;
 }
@@ -55,25 +73,19 @@ bool EditBuffer::replaceSelection(std::string_view text, bool cutToFit) {
 bool EditBuffer::typeByte(char byte) {
   if (pendingLeadByte_ != 0) {
     const char both[2] = {std::exchange(pendingLeadByte_, char(0)), byte};
-    return replaceSelection(std::string_view(both, 2), false);
+    return replace(std::string_view(both, 2), false, true);
   }
   const auto value = static_cast<unsigned char>(byte);
   if (value >= 0x81 && value <= 0xFE) {
     pendingLeadByte_ = byte;
     return false;
   }
-  return replaceSelection(std::string_view(&byte, 1), false);
+  return replace(std::string_view(&byte, 1), false, true);
 }
 
-// Undo puts the caret back where it was before the key, not where the deleted character was.
 bool EditBuffer::deleteCharacterOrSelection(DWORD characterEdge) {
-  const DWORD anchorBefore = anchor_;
-  const DWORD caretBefore = caret_;
   if (!hasSelection()) anchor_ = characterEdge;
-  if (!replaceSelection("", false)) return false;
-  undoAnchor_ = anchorBefore;
-  undoCaret_ = caretBefore;
-  return true;
+  return replaceSelection("", false);
 }
 
 bool EditBuffer::deleteBackward() {
@@ -84,11 +96,15 @@ bool EditBuffer::deleteForward() {
   return deleteCharacterOrSelection(nextBoundary(caret_));
 }
 
+// As in Windows' edit control, what comes back is selected, and where undo only takes text out
+// the caret stays at the place.
 bool EditBuffer::undo() {
   if (!canUndo_) return false;
   std::swap(text_, undoText_);
-  std::swap(anchor_, undoAnchor_);
-  std::swap(caret_, undoCaret_);
+  std::swap(removedLength_, insertedLength_);
+  anchor_ = changeStart_;
+  caret_ = changeStart_ + insertedLength_;
+  lastChangeTyped_ = false;
   return true;
 }
 

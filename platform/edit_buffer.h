@@ -37,7 +37,8 @@ class EditBuffer {
   bool typeByte(char byte);
   bool deleteBackward();
   bool deleteForward();
-  // The text before the last change comes back; a second undo brings the change back again.
+  // The text before the last change comes back, what it puts back selected; a second undo brings
+  // the change back again. Characters typed one after another are one change.
   bool undo();
   void emptyUndo() { canUndo_ = false; }
 
@@ -49,7 +50,10 @@ class EditBuffer {
   DWORD previousBoundary(DWORD offset) const;
   DWORD nextBoundary(DWORD offset) const;
   bool deleteCharacterOrSelection(DWORD characterEdge);
-  void keepForUndo();
+  // Remembers the change about to replace [start, start + removed) with `inserted` bytes.
+  void keepForUndo(DWORD start, DWORD removed, DWORD inserted);
+  bool continuesTyping() const;
+  bool replace(std::string_view text, bool cutToFit, bool typed);
 
   std::string text_;
   DWORD anchor_ = 0;
@@ -57,9 +61,13 @@ class EditBuffer {
   DWORD limit_ = defaultLimit;
   char pendingLeadByte_ = 0;
   bool canUndo_ = false;
+  bool lastChangeTyped_ = false;
   std::string undoText_;
-  DWORD undoAnchor_ = 0;
-  DWORD undoCaret_ = 0;
+  // The last change: at changeStart_, undoText_ holds removedLength_ bytes where text_ holds
+  // insertedLength_.
+  DWORD changeStart_ = 0;
+  DWORD removedLength_ = 0;
+  DWORD insertedLength_ = 0;
 };
 
 }  // namespace platform

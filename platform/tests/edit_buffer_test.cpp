@@ -78,8 +78,10 @@ TEST(EditBuffer, KeysEditAsUsersExpect) {
       {"1234", 0, 0, "B", "1234", "0-0 caret 0"},       // nothing before the caret
       {"1234", 1, 3, "D", "14", "1-1 caret 1"},         // Delete takes the selection
       {"12", 2, 2, "3Z", "12", "2-2 caret 2"},          // undo takes the typing back
-      {"12", 2, 2, "3ZZ", "123", "3-3 caret 3"},        // a second undo brings it again
-      {"1234", 4, 4, "BZ", "1234", "4-4 caret 4"},      // the caret is back where it was
+      {"12", 2, 2, "3ZZ", "123", "2-3 caret 3"},        // a second undo brings it again, selected
+      {"12", 2, 2, "34Z", "12", "2-2 caret 2"},         // typing one after another is one change
+      {"1234", 4, 4, "BZ", "1234", "3-4 caret 4"},      // what undo puts back is selected
+      {"1000", 0, 4, "78Z", "1000", "0-4 caret 4"},     // the replaced selection comes back
       {"95", 0, 2, "AB", "", "0-0 caret 0"},            // Ctrl+A then Backspace
       {"\xBE\xC5\xCE\xE5", 4, 4, "<", "\xBE\xC5\xCE\xE5", "2-2 caret 2"},  // whole characters
       {"\xBE\xC5\xCE\xE5", 0, 0, "D", "\xCE\xE5", "0-0 caret 0"},

@@ -27,10 +27,17 @@ constexpr std::array modifierKeys{
     NamedKey{"Alt", VK_MENU},
 };
 
+bool sameIgnoringCase(std::string_view left, std::string_view right) {
+  return std::ranges::equal(left, right, [](char a, char b) {
+    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  });
+}
+
+// Key names are read without regard to case, as "BackSpace", "backspace" and "ESC" are meant.
 template <std::size_t N>
 std::optional<unsigned char> lookUp(const std::array<NamedKey, N>& table, std::string_view name) {
   for (const NamedKey& entry : table) {
-    if (entry.name == name) return entry.code;
+    if (sameIgnoringCase(entry.name, name)) return entry.code;
   }
   return std::nullopt;
 }

@@ -10,6 +10,6 @@ struct KeyChord {
   unsigned char key = 0;                 // Virtual-key code.
 };
 
-// Reads a chord such as "Tab", "Shift+Tab", "Alt+F4", "Ctrl+V", "7" or "a"; nothing for a name
-// that is not a key or a modifier given twice.
+// Reads a chord such as "Tab", "Shift+Tab", "Alt+F4", "Ctrl+V", "7" or "a", in any case;
+// nothing for a name that is not a key or a modifier given twice.
 std::optional<KeyChord> parseKeyChord(std::string_view text);

@@ -1,6 +1,9 @@
 #include "tools/drive/script_line.h"
 
 #include <charconv>
+#include <cstdio>
+
+#include "tools/gbk/gbk_codec.h"
 
 namespace {
 
@@ -9,14 +12,6 @@ std::string_view trimmed(std::string_view text) {
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t\r");
   return text.substr(first, last - first + 1);
-}
-
-// The message "before'name'after", built by appending: GCC 12 at -O3 wrongly warns
-// (-Wrestrict) about a text put in front of a std::string, as "'" + name would.
-std::string quotedIn(std::string_view before, std::string_view name, std::string_view after) {
-  std::string message(before);
-  message.append("'").append(name).append("'").append(after);
-  return message;
 }
 
 bool parseInteger(std::string_view text, int& value) {
@@ -44,7 +39,7 @@ bool parseWithArgument(std::string_view verb, std::string_view argument, std::st
   } else if (verb == "key") {
     const auto chord = parseKeyChord(argument);
     if (!chord) {
-      error = quotedIn("unknown key ", argument, "");
+      error = "unknown key " + quotedForMessage(argument);
       return false;
     }
     command = {ScriptCommand::Kind::key, {}, 0, 0, *chord};
@@ -55,7 +50,27 @@ bool parseWithArgument(std::string_view verb, std::string_view argument, std::st
   } else if (verb == "shot") {
     command = {ScriptCommand::Kind::shot, std::string(argument), 0, 0, {}};
   } else {
-    error = quotedIn("unknown command ", verb, "");
+    error = "unknown command " + quotedForMessage(verb);
+    return false;
+  }
+  return true;
+}
+
+bool isVerbWithoutArgument(std::string_view verb, ScriptCommand::Kind& kind) {
+  if (verb == "dump") kind = ScriptCommand::Kind::dump;
+  if (verb == "switch-away") kind = ScriptCommand::Kind::switchAway;
+  if (verb == "switch-back") kind = ScriptCommand::Kind::switchBack;
+  return kind != ScriptCommand::Kind::nothing;
+}
+
+// A NUL or a byte that is no UTF-8 cannot be part of a name or a text the driver knows.
+bool isReadableText(std::string_view line, std::string& error) {
+  if (line.find('\0') != std::string_view::npos) {
+    error = "the line holds a NUL byte";
+    return false;
+  }
+  if (!isWellFormedUtf8(line)) {
+    error = "the line is not UTF-8 text";
     return false;
   }
   return true;
@@ -67,20 +82,39 @@ bool parseScriptLine(std::string_view line, ScriptCommand& command, std::string&
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   const std::string_view content = trimmed(line);
   command = {};
+  if (!isReadableText(line, error)) return false;
   if (content.empty() || content.front() == '#') return true;
   const auto space = content.find(' ');
   const std::string_view verb = content.substr(0, space);
+  ScriptCommand::Kind kind = ScriptCommand::Kind::nothing;
+  if (isVerbWithoutArgument(verb, kind)) {
+    command.kind = kind;
+    if (space == std::string_view::npos) return true;
+    error = quotedForMessage(verb) + " takes no argument";
+    return false;
+  }
   if (space == std::string_view::npos) {
-    if (verb == "dump") command.kind = ScriptCommand::Kind::dump;
-    if (verb == "switch-away") command.kind = ScriptCommand::Kind::switchAway;
-    if (verb == "switch-back") command.kind = ScriptCommand::Kind::switchBack;
-    if (command.kind != ScriptCommand::Kind::nothing) return true;
     error = verb == "click" || verb == "key" || verb == "type" || verb == "paste" || verb == "shot"
-                ? quotedIn("", verb, " needs an argument")
-                : quotedIn("unknown command ", verb, "");
+                ? quotedForMessage(verb) + " needs an argument"
+                : "unknown command " + quotedForMessage(verb);
     return false;
   }
   const std::size_t restStart = line.find(verb) + verb.size() + 1;
   return parseWithArgument(verb, trimmed(content.substr(space + 1)), line.substr(restStart),
                            command, error);
+}
+
+std::string quotedForMessage(std::string_view text) {
+  std::string quoted = "'";
+  for (const char character : text) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (byte < 0x20 || byte == 0x7F) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      quoted += escaped;
+    } else {
+      quoted += character;
+    }
+  }
+  return quoted + "'";
 }

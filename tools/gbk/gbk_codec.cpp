@@ -1,10 +1,13 @@
 #include "tools/gbk/gbk_codec.h"
 
+#ifndef _WIN32
 #include <iconv.h>
 
 #include <cerrno>
+#endif
 
 namespace {
+#ifndef _WIN32
 constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
 // One iconv descriptor for the duration of a conversion.
@@ -39,6 +42,7 @@ class Converter {
  private:
   iconv_t cd_;
 };
+#endif
 
 std::size_t sequenceLength(unsigned char lead) {
   if (lead < 0x80) return 1;
@@ -71,6 +75,8 @@ bool isWellFormedUtf8(std::string_view text) {
   return true;
 }
 
+// On Windows the conversions are the system's own, for code page 936 (gbk_codec_win32.cpp).
+#ifndef _WIN32
 std::optional<std::string> utf8ToGbk(std::string_view utf8) {
   if (!isWellFormedUtf8(utf8)) return std::nullopt;
   Converter converter("GBK", "UTF-8");
@@ -89,3 +95,4 @@ std::string gbkToUtf8(std::string_view gbk) {
   }
   return utf8;
 }
+#endif

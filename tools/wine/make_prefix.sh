@@ -17,7 +17,8 @@ if [ -z "${DISPLAY:-}" ]; then exec xvfb-run --auto-servernum sh "$0" "$@"; fi
 
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 # Neither Mono nor Gecko: the program needs none, and their installers would wait for an answer.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu builder either: it would write desktop entries and file types into the home directory.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 rm -rf "$prefix"
 mkdir -p "$(dirname "$prefix")"
 wineboot --init >/dev/null 2>&1
@@ -25,6 +26,13 @@ key='HKCU\Software\Wine\Fonts\Replacements'
 for face in "MS Shell Dlg" "MS Shell Dlg 2" Tahoma SimSun 宋体 NSimSun 新宋体 SimHei 黑体 \
             "Microsoft YaHei" 微软雅黑; do
   wine reg add "$key" /v "$face" /t REG_SZ /d "WenQuanYi Zen Hei Sharp" /f >/dev/null 2>&1
+done
+# The driver clicks close boxes, so Wine draws its windows' frames itself, as Windows does, and
+# manages them itself, instead of leaving both to a window manager that the tests do not run (a
+# managed window waits two seconds for one as it closes). alcohol75.exe keeps Wine's defaults.
+for setting in Decorated Managed; do
+  wine reg add 'HKCU\Software\Wine\AppDefaults\alcohol75-drive.exe\X11 Driver' /v $setting \
+    /t REG_SZ /d N /f >/dev/null 2>&1
 done
 wineserver --wait
 echo "$stamp" > "$prefix/.alcohol75-ready"

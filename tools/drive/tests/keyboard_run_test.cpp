@@ -7,6 +7,8 @@
 
 namespace {
 
+class KeyboardRun : public DriverRun {};
+
 using Lines = std::vector<std::string>;
 
 std::string lineFor(const Lines& dump, const std::string& name) {
@@ -25,7 +27,7 @@ Lines focusLines(const std::string& output) {
   return linesStartingWith(output, "focus: ");
 }
 
-TEST(KeyboardRun, DigitsTypedAtStartChangeNothing) {
+TEST_P(KeyboardRun, DigitsTypedAtStartChangeNothing) {
   const std::string output = runDriver("type 123\ndump\n", "--trace");
   const Lines dump = nthDump(output, 0);
   EXPECT_EQ(lineFor(dump, "focus"), "focus: 单选框1") << output;
@@ -34,7 +36,7 @@ TEST(KeyboardRun, DigitsTypedAtStartChangeNothing) {
   EXPECT_EQ(linesStartingWith(output, "event").size(), 3u) << output;
 }
 
-TEST(KeyboardRun, TabAndShiftTabFollowTheOrderSkippingTheDisabledBox) {
+TEST_P(KeyboardRun, TabAndShiftTabFollowTheOrderSkippingTheDisabledBox) {
   struct Row {
     const char* script;
     Lines focus;
@@ -52,14 +54,14 @@ TEST(KeyboardRun, TabAndShiftTabFollowTheOrderSkippingTheDisabledBox) {
   }
 }
 
-TEST(KeyboardRun, TabOntoARadioButtonRaisesNoClicked) {
+TEST_P(KeyboardRun, TabOntoARadioButtonRaisesNoClicked) {
   const std::string output = runDriver("key Tab\ndump\nkey Tab\nkey Tab\nkey Tab\n", "--trace");
   EXPECT_EQ(linesStartingWith(output, "event").size(), 3u) << output;
   EXPECT_EQ(lineFor(nthDump(output, 0), "单选框2"), "单选框2: unchecked");
   EXPECT_EQ(lineFor(nthDump(output, 0), "单选框1"), "单选框1: checked");
 }
 
-TEST(KeyboardRun, ShiftTabFromTheFirstRadioSelectsTheTargetVolumeForReplacing) {
+TEST_P(KeyboardRun, ShiftTabFromTheFirstRadioSelectsTheTargetVolumeForReplacing) {
   const std::string output = runDriver("key Shift+Tab\ndump\ntype 7\ndump\n");
   EXPECT_EQ(lineFor(nthDump(output, 0), "编辑框_体积2"), "编辑框_体积2: \"1000\" enabled sel 0-4")
       << output;
@@ -71,7 +73,7 @@ TEST(KeyboardRun, ShiftTabFromTheFirstRadioSelectsTheTargetVolumeForReplacing) {
 
 // Each arrow switches the method and wraps around; the clicked event and the handler's writes
 // come before the focus moves, as the trace shows.
-TEST(KeyboardRun, ArrowKeysSwitchTheMethodAndWrap) {
+TEST_P(KeyboardRun, ArrowKeysSwitchTheMethodAndWrap) {
   struct Row {
     const char* keys;
   } const rows[] = {{"Down"}, {"Right"}, {"Up"}, {"Left"}};
@@ -101,7 +103,7 @@ TEST(KeyboardRun, ArrowKeysSwitchTheMethodAndWrap) {
 
 // A refused character changes nothing and raises nothing: the box's only change events are the
 // one from start-up and one per accepted character.
-TEST(KeyboardRun, EditBoxesTakeOnlyDecimalCharactersWhenTyped) {
+TEST_P(KeyboardRun, EditBoxesTakeOnlyDecimalCharactersWhenTyped) {
   struct Row {
     const char* typed;
     const char* box;
@@ -121,7 +123,7 @@ TEST(KeyboardRun, EditBoxesTakeOnlyDecimalCharactersWhenTyped) {
   }
 }
 
-TEST(KeyboardRun, TheStrengthBoxRefusesAFifthCharacterTypedOrPasted) {
+TEST_P(KeyboardRun, TheStrengthBoxRefusesAFifthCharacterTypedOrPasted) {
   const std::string output = runDriver(
       "click 编辑框_浓度1\nkey Ctrl+A\ntype 75.55\ndump\n"
       "key Ctrl+A\npaste abcdef\ndump\npaste x\ndump\n");
@@ -138,7 +140,7 @@ TEST(KeyboardRun, TheStrengthBoxRefusesAFifthCharacterTypedOrPasted) {
             "编辑框_体积2: \"12345678901234567890\" enabled sel 20-20");
 }
 
-TEST(KeyboardRun, PlainEscClosesAndEscWithAModifierDoesNot) {
+TEST_P(KeyboardRun, PlainEscClosesAndEscWithAModifierDoesNot) {
   struct Row {
     const char* script;
     const char* window;
@@ -161,7 +163,7 @@ TEST(KeyboardRun, PlainEscClosesAndEscWithAModifierDoesNot) {
 // "1" and "10" only show the error text; "101" brings up the box, which takes the keys while it
 // is up; after it is dismissed the strength is "95", selected, in the focused box, and the next
 // digit replaces it.
-TEST(KeyboardRun, TooStrongStrengthTypedDigitByDigit) {
+TEST_P(KeyboardRun, TooStrongStrengthTypedDigitByDigit) {
   struct Row {
     const char* dismiss;
   } const rows[] = {{"click OK"}, {"key Enter"}, {"key Space"}, {"key Esc"}};
@@ -187,7 +189,7 @@ TEST(KeyboardRun, TooStrongStrengthTypedDigitByDigit) {
   }
 }
 
-TEST(KeyboardRun, SwitchingAwayAndBackKeepsTheFocusedControl) {
+TEST_P(KeyboardRun, SwitchingAwayAndBackKeepsTheFocusedControl) {
   const std::string output = runDriver(
       "click 编辑框_体积2\nkey End\nswitch-away\ndump\nswitch-back\ndump\ntype 5\ndump\n"
       "key Tab\nkey Tab\nswitch-away\nswitch-back\ndump\n");
@@ -197,14 +199,16 @@ TEST(KeyboardRun, SwitchingAwayAndBackKeepsTheFocusedControl) {
   EXPECT_EQ(lineFor(nthDump(output, 2), "编辑框_体积2"), "编辑框_体积2: \"10005\" enabled sel 5-5");
 }
 
-TEST(KeyboardRun, EditingKeysInAVolumeBox) {
+TEST_P(KeyboardRun, EditingKeysInAVolumeBox) {
   struct Row {
     const char* script;
     const char* box;
   } const rows[] = {
       {"key Shift+Tab\nkey End\nkey Left\nkey Left\ntype 5\n", "\"10500\" enabled sel 3-3"},
       {"key Shift+Tab\nkey Home\nkey Delete\n", "\"000\" enabled sel 0-0"},
-      {"key Shift+Tab\nkey End\nkey Backspace\nkey Ctrl+Z\n", "\"1000\" enabled sel 4-4"},
+      // Undo puts the deleted character back selected, and takes back a typed run at once.
+      {"key Shift+Tab\nkey End\nkey Backspace\nkey Ctrl+Z\n", "\"1000\" enabled sel 3-4"},
+      {"key Shift+Tab\nkey End\ntype 34\nkey Ctrl+Z\n", "\"1000\" enabled sel 4-4"},
       {"key Shift+Tab\nkey Home\nkey Shift+End\ntype 2\n", "\"2\" enabled sel 1-1"},
       {"key Shift+Tab\nkey Ctrl+A\nkey Ctrl+C\nkey End\nkey Ctrl+V\n",
        "\"10001000\" enabled sel 8-8"},
@@ -215,5 +219,7 @@ TEST(KeyboardRun, EditingKeysInAVolumeBox) {
         << row.script << output;
   }
 }
+
+ALCOHOL75_DRIVER_SUITE(KeyboardRun);
 
 }  // namespace

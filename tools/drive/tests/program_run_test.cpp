@@ -6,6 +6,8 @@
 
 namespace {
 
+class ProgramRun : public DriverRun {};
+
 using Lines = std::vector<std::string>;
 
 const Lines startState = {
@@ -34,22 +36,25 @@ std::string lineFor(const Lines& dump, const std::string& name) {
   return "";
 }
 
-TEST(ProgramRun, StartsInMethodOneWithTheCreatedEventFirst) {
-  const std::string output = runDriver("dump\n", "--trace");
+TEST_P(ProgramRun, StartsInMethodOneWithTheCreatedEventFirst) {
+  const DriveResult result = run("dump\n", "--trace");
+  const std::string& output = result.output;
   const Lines events = linesStartingWith(output, "event");
   const Lines wanted = {"event: MainWindow created", "event: 编辑框_体积1 text-changed",
                         "event: 编辑框_体积2 text-changed"};
   EXPECT_EQ(events, wanted) << output;
   EXPECT_EQ(nthDump(output, 0), startState) << output;
   EXPECT_EQ(linesOf(output).back(), "exit: 0");
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.status, 0);
 }
 
-TEST(ProgramRun, WindowIsCentredOnTheGivenScreen) {
+TEST_P(ProgramRun, WindowIsCentredOnTheGivenScreen) {
   const std::string output = runDriver("dump\n", "--screen 1920x1080");
   EXPECT_EQ(nthDump(output, 0).front(), "window: shown 535x325 at 692,377") << output;
 }
 
-TEST(ProgramRun, MethodClicksSetTheDefaultsAndTheResult) {
+TEST_P(ProgramRun, MethodClicksSetTheDefaultsAndTheResult) {
   struct Row {
     const char* script;
     const char* volume1;
@@ -74,7 +79,7 @@ TEST(ProgramRun, MethodClicksSetTheDefaultsAndTheResult) {
   }
 }
 
-TEST(ProgramRun, ClickingTheCheckedButtonRaisesClickedAgainWithOneChangePerWrite) {
+TEST_P(ProgramRun, ClickingTheCheckedButtonRaisesClickedAgainWithOneChangePerWrite) {
   const std::string output = runDriver("click 单选框1\n", "--trace");
   const Lines wanted = {"event: MainWindow created",        "event: 编辑框_体积1 text-changed",
                         "event: 编辑框_体积2 text-changed", "event: 单选框1 clicked",
@@ -82,7 +87,7 @@ TEST(ProgramRun, ClickingTheCheckedButtonRaisesClickedAgainWithOneChangePerWrite
   EXPECT_EQ(linesStartingWith(output, "event"), wanted) << output;
 }
 
-TEST(ProgramRun, TypedAndPastedVolumesRecompute) {
+TEST_P(ProgramRun, TypedAndPastedVolumesRecompute) {
   struct Row {
     const char* script;
     const char* volume;
@@ -105,9 +110,10 @@ TEST(ProgramRun, TypedAndPastedVolumesRecompute) {
   }
 }
 
-TEST(ProgramRun, TooStrongStrengthShowsTheBoxThenResetsTo95) {
-  const std::string output =
-      runDriver("click 编辑框_浓度1\nkey Ctrl+A\ntype 101\ndump\nclick OK\ndump\n", "--trace");
+TEST_P(ProgramRun, TooStrongStrengthShowsTheBoxThenResetsTo95) {
+  // Selected with Shift+Home, not Ctrl+A, for which Wine's edit control reports a change.
+  const std::string output = runDriver(
+      "click 编辑框_浓度1\nkey End\nkey Shift+Home\ntype 101\ndump\nclick OK\ndump\n", "--trace");
   const Lines whileUp = nthDump(output, 0);
   EXPECT_EQ(labelLine(whileUp), "标签_计算结果: \"高浓度酒精度应在75-100之间\"") << output;
   EXPECT_EQ(whileUp.back(), "msgbox: \"出错啦！\" \"高浓度酒精度应在75-100之间\"");
@@ -119,7 +125,7 @@ TEST(ProgramRun, TooStrongStrengthShowsTheBoxThenResetsTo95) {
   EXPECT_EQ(linesStartingWith(output, "event: 编辑框_浓度1").size(), 4u) << output;
 }
 
-TEST(ProgramRun, EveryWayOfClosingEndsWithExitCodeZero) {
+TEST_P(ProgramRun, EveryWayOfClosingEndsWithExitCodeZero) {
   struct Row {
     const char* script;
   } const rows[] = {
@@ -135,21 +141,37 @@ TEST(ProgramRun, EveryWayOfClosingEndsWithExitCodeZero) {
   // Nothing is raised while the window and its controls go away, not even for the focused box.
   const std::string traced = runDriver("click 编辑框_浓度1\nclick close\n", "--trace");
   EXPECT_EQ(linesStartingWith(traced, "event").size(), 3u) << traced;
-  const std::string closed = runDriver("click close\ndump\nclick 单选框2\n");
-  EXPECT_EQ(linesOf(closed), (Lines{"window: closed", "msgbox: none",
-                                    "error: line 3: the program has ended", "exit: 0"}));
+  const DriveResult closed = run("click close\ndump\nclick 单选框2\n");
+  EXPECT_EQ(linesOf(closed.output), (Lines{"window: closed", "msgbox: none", "exit: 0"}));
+  EXPECT_EQ(closed.errors, "error: line 3: the program has ended\n");
 }
 
-TEST(ProgramRun, MalformedLinesAreReportedAndTheScriptGoesOn) {
-  const std::string output = runDriver(
-      "# comment\n\nfly away\nkey Hyper+Q\nclick 没有的控件\nclick OK\nclick 单选框2\n"
-      "dump\n");
-  EXPECT_EQ(linesStartingWith(output, "error"),
+// Each wrong line is named on standard error with its number and a reason, never echoing a NUL or
+// a byte that is no UTF-8; the script goes on, and the driver's status says the script was wrong.
+// Key names are read in any case.
+TEST_P(ProgramRun, WrongLinesAreReportedOnStandardErrorAndTheStatusSaysSo) {
+  std::string script =
+      "# comment\n\nfly away\nkey Hyper+Q\nclick 没有的控件\nclick OK\ndump extra\n"
+      "click 99999 99999\ntype 1";
+  script += '\0';
+  script += " 2\nclick \xff\xfe\nkey BackSpace\nkey shift+TAB\ndump\nclick 单选框2\ndump\n";
+  const DriveResult result = run(script);
+  EXPECT_EQ(linesOf(result.errors),
             (Lines{"error: line 3: unknown command 'fly'", "error: line 4: unknown key 'Hyper+Q'",
                    "error: line 5: no control named '没有的控件'",
-                   "error: line 6: no message box is up"}))
-      << output;
-  EXPECT_EQ(lineFor(nthDump(output, 0), "单选框2"), "单选框2: checked");
+                   "error: line 6: no message box is up",
+                   "error: line 7: 'dump' takes no argument",
+                   "error: line 8: the point 99999,99999 lies outside the window",
+                   "error: line 9: the line holds a NUL byte",
+                   "error: line 10: the line is not UTF-8 text"}))
+      << result.errors;
+  EXPECT_EQ(result.status, 3);
+  EXPECT_EQ(linesStartingWith(result.output, "error"), Lines{}) << result.output;
+  EXPECT_EQ(lineFor(nthDump(result.output, 0), "focus"), "focus: 编辑框_体积2") << result.output;
+  EXPECT_EQ(lineFor(nthDump(result.output, 1), "单选框2"), "单选框2: checked");
+  EXPECT_EQ(linesOf(result.output).back(), "exit: 0");
 }
+
+ALCOHOL75_DRIVER_SUITE(ProgramRun);
 
 }  // namespace

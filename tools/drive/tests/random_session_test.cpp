@@ -11,6 +11,8 @@
 
 namespace {
 
+class RandomSession : public DriverRun {};
+
 using Lines = std::vector<std::string>;
 
 // Every key the driver knows except those that close the window (plain Esc, Alt+F4).
@@ -65,7 +67,7 @@ bool isResultOrError(const std::string& line) {
          (text.rfind("可以得到：", 0) == 0 && endsWith("的水\""));
 }
 
-TEST(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent) {
+TEST_P(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent) {
   std::mt19937 random(20261212);
   std::ostringstream script;
   constexpr int actions = 3000;
@@ -74,9 +76,10 @@ TEST(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent) {
     script << randomLine(random) << '\n';
     if (action % actionsPerDump == 0) script << "dump\n";
   }
-  const std::string output = runDriver(script.str());
-  ASSERT_FALSE(output.empty());
-  EXPECT_EQ(linesOf(output).back(), "exit: 0") << "the program ended normally";
+  const DriveResult result = run(script.str());
+  const std::string& output = result.output;
+  ASSERT_FALSE(output.empty()) << result.errors;
+  EXPECT_EQ(linesOf(output).back(), "exit: 0") << "the program ended normally\n" << result.errors;
   const Lines windows = linesStartingWith(output, "window: ");
   ASSERT_EQ(windows.size(), std::size_t(actions / actionsPerDump)) << "every dump was printed";
   for (int dump = 0; dump < actions / actionsPerDump; ++dump) {
@@ -89,9 +92,11 @@ TEST(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent) {
                              << lines[3];
     EXPECT_TRUE(isResultOrError(lines[7])) << "dump " << dump << ": " << lines[7];
   }
-  for (const std::string& error : linesStartingWith(output, "error: ")) {
+  for (const std::string& error : linesStartingWith(result.errors, "error: ")) {
     EXPECT_NE(error.find("no message box is up"), std::string::npos) << error;
   }
 }
+
+ALCOHOL75_DRIVER_SUITE(RandomSession);
 
 }  // namespace

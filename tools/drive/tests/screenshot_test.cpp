@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 
 #include "tools/drive/tests/drive_run.h"
 
 namespace {
+
+class Screenshot : public DriverRun {};
 
 struct Picture {
   int width = 0;
@@ -17,12 +18,19 @@ struct Picture {
   std::vector<std::uint8_t> rgb;
 
   int count(std::uint8_t r, std::uint8_t g, std::uint8_t b, int top = 0) const {
+    return countWhere([&](const std::uint8_t* p) { return p[0] == r && p[1] == g && p[2] == b; },
+                      top, height);
+  }
+  // Strong reds, whatever their exact shade.
+  int countReds(int top, int bottom) const {
+    return countWhere([](const std::uint8_t* p) { return p[0] > 180 && p[1] < 110 && p[2] < 110; },
+                      top, bottom);
+  }
+  template <typename Test>
+  int countWhere(Test test, int top, int bottom) const {
     int found = 0;
-    for (int y = top; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const std::uint8_t* pixel = &rgb[std::size_t(y * width + x) * 3];
-        if (pixel[0] == r && pixel[1] == g && pixel[2] == b) ++found;
-      }
+    for (int y = top; y < bottom; ++y) {
+      for (int x = 0; x < width; ++x) found += test(&rgb[std::size_t(y * width + x) * 3]);
     }
     return found;
   }
@@ -42,34 +50,37 @@ Picture readPng(const std::string& path) {
   return picture;
 }
 
-TEST(Screenshot, ShowsTheMessageBoxAndTheErrorTextBehindIt) {
-  const std::string withBox =
-      (std::filesystem::path(ALCOHOL75_DOCS_DIR) / "error-box.png").string();
-  const std::string without = testing::TempDir() + "after-ok.png";
-  const std::string output = runDriver("click 编辑框_浓度1\nkey Ctrl+A\ntype 101\nshot " + withBox +
-                                       "\nclick OK\nshot " + without + "\n");
-  EXPECT_EQ(linesStartingWith(output, "error"), std::vector<std::string>{}) << output;
+TEST_P(Screenshot, ShowsTheMessageBoxAndTheErrorTextBehindIt) {
+  const std::string withBox = scratchFile("error-box.png");
+  const std::string without = scratchFile("after-ok.png");
+  const DriveResult result =
+      run("click 编辑框_浓度1\nkey Ctrl+A\ntype 101\nshot " + asDriverPath(withBox) +
+          "\nclick OK\nshot " + asDriverPath(without) + "\n");
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.status, 0);
   const Picture boxUp = readPng(withBox);
   const Picture boxGone = readPng(without);
   ASSERT_EQ(boxUp.width, 535);
   ASSERT_EQ(boxUp.height, 325);
   ASSERT_EQ(boxGone.width, 535);
-  // The box's error icon is a red disc; the result label's text is pure red in both pictures.
-  EXPECT_GT(boxUp.count(232, 17, 35), 300);
-  EXPECT_EQ(boxGone.count(232, 17, 35), 0);
+  // The box's error icon is a red disc above the result label, in the system's own shade of red;
+  // the result label's text is pure red in both pictures.
+  EXPECT_GT(boxUp.countReds(0, 260), 300);
+  EXPECT_EQ(boxGone.countReds(0, 260), 0);
   EXPECT_GT(boxUp.count(255, 0, 0, 260), 50);
   EXPECT_GT(boxGone.count(255, 0, 0, 260), 50);
 }
 
 // 编辑框_体积2 lies partly under the message box; when the box goes, the uncovered part repaints
 // and the rest of the edit box must keep its text.
-TEST(Screenshot, ClosingTheMessageBoxKeepsTheTextOfABoxItCovered) {
-  const std::string before = testing::TempDir() + "before-box.png";
-  const std::string after = testing::TempDir() + "after-box.png";
-  const std::string output =
-      runDriver("shot " + before + "\nclick 编辑框_浓度1\nkey Ctrl+A\ntype 101\nclick OK\nshot " +
-                after + "\n");
-  EXPECT_EQ(linesStartingWith(output, "error"), std::vector<std::string>{}) << output;
+TEST_P(Screenshot, ClosingTheMessageBoxKeepsTheTextOfABoxItCovered) {
+  const std::string before = scratchFile("before-box.png");
+  const std::string after = scratchFile("after-box.png");
+  const DriveResult result =
+      run("shot " + asDriverPath(before) + "\nclick 编辑框_浓度1\nkey Ctrl+A\ntype 101\n" +
+          "click OK\nshot " + asDriverPath(after) + "\n");
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.status, 0);
   const Picture first = readPng(before);
   const Picture second = readPng(after);
   ASSERT_EQ(first.width, 535);
@@ -88,5 +99,7 @@ TEST(Screenshot, ClosingTheMessageBoxKeepsTheTextOfABoxItCovered) {
   EXPECT_EQ(differing, 0);
   EXPECT_GT(dark, 20) << "the text \"1000\" is drawn";
 }
+
+ALCOHOL75_DRIVER_SUITE(Screenshot);
 
 }  // namespace

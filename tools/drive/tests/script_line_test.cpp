@@ -49,6 +49,10 @@ TEST(ScriptLine, RefusesWhatIsNoCommand) {
       {"key Ctrl+Ctrl+A", "unknown key 'Ctrl+Ctrl+A'"},
       {"key F13", "unknown key 'F13'"},
       {"key Shift+", "unknown key 'Shift+'"},
+      {"dump extra", "'dump' takes no argument"},
+      {"switch-away now", "'switch-away' takes no argument"},
+      {"fly\x01", "unknown command 'fly\\x01'"},
+      {"click \xC3", "the line is not UTF-8 text"},
   };
   for (const Row& row : rows) {
     ScriptCommand command;
@@ -56,6 +60,13 @@ TEST(ScriptLine, RefusesWhatIsNoCommand) {
     EXPECT_FALSE(parseScriptLine(row.line, command, error)) << row.line;
     EXPECT_EQ(error, row.error) << row.line;
   }
+}
+
+TEST(ScriptLine, RefusesALineWithANulByte) {
+  ScriptCommand command;
+  std::string error;
+  EXPECT_FALSE(parseScriptLine(std::string_view("type 1\0" "2", 8), command, error));
+  EXPECT_EQ(error, "the line holds a NUL byte");
 }
 
 TEST(KeyChord, NamesBecomeVirtualKeysWithModifiersInOrder) {
@@ -72,6 +83,8 @@ TEST(KeyChord, NamesBecomeVirtualKeysWithModifiersInOrder) {
       {"7", {}, '7'},
       {"Esc", {}, VK_ESCAPE},
       {"Ctrl+Shift+Esc", {VK_CONTROL, VK_SHIFT}, VK_ESCAPE},
+      {"BackSpace", {}, VK_BACK},
+      {"ctrl+shift+ESC", {VK_CONTROL, VK_SHIFT}, VK_ESCAPE},
   };
   for (const Row& row : rows) {
     const auto chord = parseKeyChord(row.text);

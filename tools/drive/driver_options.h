@@ -1,0 +1,14 @@
+#pragma once
+
+// The driver's command line: alcohol75-drive [--screen WxH] [--trace] < script
+struct DriverOptions {
+  int screenWidth = 1024;
+  int screenHeight = 768;
+  bool screenGiven = false;
+  bool trace = false;
+};
+
+inline constexpr const char* driverUsage = "usage: alcohol75-drive [--screen WxH] [--trace] < script\n";
+
+// False for an option the driver does not know or a malformed screen size.
+bool parseDriverOptions(int argc, char** argv, DriverOptions& options);
