@@ -116,7 +116,12 @@ class Cycle {
       return false;
     }
     main_ = x_.windowsOf(child_).front();
-    if (!x_.windowManagerRunning()) x_.focus(main_);
+    // A user types once the window has the focus; a window manager gives it a moment after
+    // mapping, and without one it is given here.
+    if (!x_.windowManagerRunning() ||
+        !waitUntil(milliseconds(2000), [&] { return x_.hasFocus(main_); })) {
+      x_.focus(main_);
+    }
     if (options_.way == "esc") {
       x_.key("Escape");
     } else if (options_.way == "alt-f4") {

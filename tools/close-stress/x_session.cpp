@@ -97,6 +97,13 @@ void XSession::focus(Window window) {
   XSync(display_, False);
 }
 
+bool XSession::hasFocus(Window window) {
+  Window focused = None;
+  int revert = 0;
+  XGetInputFocus(display_, &focused, &revert);
+  return focused == window;
+}
+
 void XSession::key(const std::string& chord) {
   std::vector<KeyCode> codes;
   for (const std::string& name : splitChord(chord)) {

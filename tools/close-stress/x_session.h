@@ -20,6 +20,7 @@ class XSession {
   std::vector<Window> windowsOf(pid_t pid);
   // Gives the keyboard focus to a window, as a window manager does when it is clicked.
   void focus(Window window);
+  bool hasFocus(Window window);
   // Presses the keys of `chord` ("Escape", "alt+F4") together and releases them in reverse.
   void key(const std::string& chord);
   void click(int screenX, int screenY);
