@@ -60,12 +60,26 @@ NativeWindows::~NativeWindows() {
   for (Shown& shown : shown_) SDL_DestroyWindow(shown.native);
 }
 
+bool NativeWindows::stillShown(const Shown& shown) {
+  const Window* window = findWindow(shown.window);
+  return window != nullptr && isShownTopLevel(*window);
+}
+
 void NativeWindows::follow() {
-  bool focusClosed = false;
-  std::erase_if(shown_, [&focusClosed](const Shown& shown) {
-    const Window* window = findWindow(shown.window);
-    if (window != nullptr && isShownTopLevel(*window)) return false;
-    focusClosed = focusClosed || SDL_GetKeyboardFocus() == shown.native;
+  // The focus moves before the window that has it closes: a desktop without a window manager
+  // would otherwise drop the keys typed in between.
+  bool focusClosing = false;
+  for (const Shown& shown : shown_) {
+    focusClosing = focusClosing || (!stillShown(shown) && SDL_GetKeyboardFocus() == shown.native);
+  }
+  const bool focusMoved = focusClosing && focusActiveWindow();
+  std::erase_if(shown_, [](const Shown& shown) {
+    if (stillShown(shown)) return false;
+    // Hiding waits until the desktop has taken the window away, so the keys it sent to the
+    // window before are here by then; they are read while SDL still knows the window, since it
+    // drops input for windows it no longer has. They go where our focus is now.
+    SDL_HideWindow(shown.native);
+    SDL_PumpEvents();
     SDL_DestroyWindow(shown.native);
     return true;
   });
@@ -75,17 +89,18 @@ void NativeWindows::follow() {
     if (isShownTopLevel(**window) && find((*window)->handle) == nullptr) open((*window)->handle);
   }
   for (Shown& shown : shown_) update(shown);
-  if (focusClosed) focusActiveWindow();
+  if (focusClosing && !focusMoved) focusActiveWindow();
 }
 
 // When the window with the desktop's focus closes, the focus goes to the window we made active
 // (the message box's owner), as Windows does; a desktop without a window manager would
-// otherwise leave it nowhere.
-void NativeWindows::focusActiveWindow() {
-  if (const Shown* active = find(GetActiveWindow())) {
-    SDL_RaiseWindow(active->native);
-    SDL_SetWindowInputFocus(active->native);
-  }
+// otherwise leave it nowhere. False when the active window has no native window (yet).
+bool NativeWindows::focusActiveWindow() {
+  const Shown* active = find(GetActiveWindow());
+  if (active == nullptr || !stillShown(*active)) return false;
+  SDL_RaiseWindow(active->native);
+  SDL_SetWindowInputFocus(active->native);
+  return true;
 }
 
 void NativeWindows::open(HWND handle) {

@@ -4,9 +4,11 @@
 //
 // Usage: close-cycles [--cycles N] [--gap MS] [--log FILE] WAY PROGRAM [ARGS...]
 // WAY is one of: esc, alt-f4, delete-window, title-close (needs a window manager), error-box
-// (Tab Tab 1 0 1 brings up the error box, Return closes it, Esc closes the program). Prints one
-// line, "WAY: N x OUTCOME, ...", where an outcome is "exit S", "signal S", "stayed open" or
-// "no window". Exits with 1 when any cycle ended otherwise than with status 0.
+// (Tab Tab 1 0 1 brings up the error box, Return closes it, Esc closes the program), type-ahead
+// (the same keys and one more, then Return and Esc, each group typed at once). Prints one
+// line, "WAY: N x OUTCOME, ...", where an outcome is "exit S", "signal S", "stayed open with N
+// windows" or "no window", after a note such as "no error box, " or "2 error boxes, " when the
+// box did not come up alone. Exits with 1 when any cycle ended otherwise than plain "exit 0".
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -42,7 +44,7 @@ struct Options {
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: close-cycles [--cycles N] [--gap MS] [--log FILE] "
-               "esc|alt-f4|delete-window|title-close|error-box PROGRAM [ARGS...]\n");
+               "esc|alt-f4|delete-window|title-close|error-box|type-ahead PROGRAM [ARGS...]\n");
   std::exit(2);
 }
 
@@ -93,16 +95,18 @@ std::string outcomeOf(int status) {
   return "signal " + std::to_string(WTERMSIG(status));
 }
 
-// Waits up to five seconds for the program to end; a program still running is killed.
-std::string awaitEnd(pid_t child) {
+// Waits up to five seconds for the program to end; a program still running is killed, and the
+// number of windows it still shows is told.
+std::string awaitEnd(XSession& x, pid_t child) {
   int status = 0;
   const bool ended = waitUntil(milliseconds(5000), [&] {
     return waitpid(child, &status, WNOHANG) == child;
   });
   if (ended) return outcomeOf(status);
+  const std::size_t windows = x.windowsOf(child).size();
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
-  return "stayed open";
+  return "stayed open with " + std::to_string(windows) + " window" + (windows == 1 ? "" : "s");
 }
 
 class Cycle {
@@ -130,11 +134,16 @@ class Cycle {
       x_.askToClose(main_);
     } else if (options_.way == "title-close") {
       closeByTitleBar();
-    } else {
+    } else if (options_.way == "error-box") {
       closeAfterErrorBox();
+    } else {
+      closeAfterTypingAhead();
     }
     return true;
   }
+
+  // What went wrong on the way, before the program ended; empty when nothing did.
+  const std::string& note() const { return note_; }
 
  private:
   void closeByTitleBar() {
@@ -154,8 +163,24 @@ class Cycle {
       x_.key("Return");
       waitUntil(milliseconds(3000), [&] { return x_.windowsOf(child_).size() <= 1; });
     } else {
-      std::fprintf(stderr, "no error box appeared\n");
+      note_ = "no error box, ";
     }
+    x_.key("Escape");
+  }
+
+  // Typed at once, as fast typists do: the digits land in the strength box where the Tabs put
+  // the focus, and the key after the one that opens the box goes to the box, which stays alone.
+  // Return and Esc, also at once, close the box and then the program.
+  void closeAfterTypingAhead() {
+    for (const char* key : {"Tab", "Tab", "1", "0", "1", "5"}) x_.key(key);
+    if (!waitUntil(milliseconds(3000), [&] { return x_.windowsOf(child_).size() > 1; })) {
+      note_ = "no error box, ";
+    } else {
+      std::this_thread::sleep_for(milliseconds(300));
+      const std::size_t boxes = x_.windowsOf(child_).size() - 1;
+      if (boxes != 1) note_ = std::to_string(boxes) + " error boxes, ";
+    }
+    x_.key("Return");
     x_.key("Escape");
   }
 
@@ -163,6 +188,7 @@ class Cycle {
   const Options& options_;
   pid_t child_;
   Window main_ = 0;
+  std::string note_;
 };
 
 void reportFailure(int cycle, const std::string& outcome, const std::string& log) {
@@ -179,7 +205,8 @@ void reportFailure(int cycle, const std::string& outcome, const std::string& log
 
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
-  const std::string ways[] = {"esc", "alt-f4", "delete-window", "title-close", "error-box"};
+  const std::string ways[] = {"esc",       "alt-f4",    "delete-window",
+                              "title-close", "error-box", "type-ahead"};
   if (std::find(std::begin(ways), std::end(ways), options.way) == std::end(ways)) usage();
   try {
     XSession x;
@@ -194,10 +221,11 @@ int main(int argc, char** argv) {
       Cycle run(x, options, child);
       std::string outcome = "no window";
       if (run.close()) {
-        outcome = awaitEnd(child);
+        outcome = awaitEnd(x, child);
+        outcome = run.note() + outcome;
       } else {
         kill(child, SIGKILL);
-        awaitEnd(child);
+        awaitEnd(x, child);
       }
       ++counts[outcome];
       if (outcome != "exit 0" && ++failures <= 5) reportFailure(cycle, outcome, options.log);
