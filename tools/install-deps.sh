@@ -6,7 +6,8 @@ set -eu
 packages="cmake make g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev xfonts-wqy fonts-wqy-zenhei
   g++-mingw-w64-i686 binutils-mingw-w64-i686 python3
-  libsdl2-dev libx11-dev libxtst-dev xvfb xdotool imagemagick x11-apps xfonts-base"
+  libsdl2-dev libx11-dev libxtst-dev xvfb xdotool imagemagick x11-apps x11-utils xfonts-base
+  openbox"
 
 missing=""
 for package in $packages; do

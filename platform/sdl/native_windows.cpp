@@ -6,6 +6,7 @@
 #include "platform/host_text.h"
 #include "platform/icons.h"
 #include "platform/region.h"
+#include "platform/sdl/x11_titles.h"
 #include "platform/window_tree.h"
 
 namespace platform {
@@ -117,6 +118,7 @@ void NativeWindows::open(HWND handle) {
                                   std::max(1, int(client.bottom - client.top)), flags);
   // Without a native window ours stays unseen; nothing better can be done about it.
   if (shown.native == nullptr) return;
+  setX11Title(shown.native, shown.title);
   setIcon(shown.native, window);
   // An owned window whose owner is disabled is modal to it, as the message box is.
   if (window.owner != nullptr && !IsWindowEnabled(window.owner)) {
@@ -132,6 +134,7 @@ void NativeWindows::update(Shown& shown) {
   if (title != shown.title) {
     shown.title = std::move(title);
     SDL_SetWindowTitle(shown.native, shown.title.c_str());
+    setX11Title(shown.native, shown.title);
   }
   const RECT client = clientOnScreen(*findWindow(shown.window));
   if (sameRect(client, shown.client)) return;
