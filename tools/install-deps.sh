@@ -4,7 +4,7 @@
 set -eu
 
 packages="cmake make g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev libfontconfig-dev libpng-dev xfonts-wqy fonts-wqy-zenhei
+  libfreetype-dev libfontconfig-dev libpng-dev xfonts-wqy fonts-wqy-zenhei fonts-dejavu-core
   g++-mingw-w64-i686 binutils-mingw-w64-i686 python3
   libsdl2-dev libx11-dev libxtst-dev xvfb xdotool imagemagick x11-apps x11-utils xfonts-base
   openbox"
