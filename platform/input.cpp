@@ -62,12 +62,19 @@ void activateOnPress(POINT screen) {
   }
 }
 
+// The queue has filled in the time and the pointer's place; the rest is decided now.
+void address(MSG& msg, HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
+  msg.hwnd = target;
+  msg.message = message;
+  msg.wParam = wParam;
+  msg.lParam = lParam;
+}
+
 bool mouseButtonMessage(const HostInput& input, bool taking, MSG& msg) {
   const UINT clientMessage = input.pressed ? WM_LBUTTONDOWN : WM_LBUTTONUP;
   const WPARAM buttons = input.pressed ? MK_LBUTTON : 0;
   if (const HWND capture = GetCapture()) {
-    msg = {capture, clientMessage, buttons, clientPoint(capture, input.screen), msg.time,
-           input.screen};
+    address(msg, capture, clientMessage, buttons, clientPoint(capture, input.screen));
     return true;
   }
   if (taking && input.pressed) activateOnPress(input.screen);
@@ -75,11 +82,10 @@ bool mouseButtonMessage(const HostInput& input, bool taking, MSG& msg) {
   const HWND target = windowUnderPoint(input.screen, hit);
   if (target == nullptr) return false;
   if (hit == HTCLIENT) {
-    msg = {target, clientMessage, buttons, clientPoint(target, input.screen), msg.time,
-           input.screen};
+    address(msg, target, clientMessage, buttons, clientPoint(target, input.screen));
   } else {
-    msg = {target, UINT(input.pressed ? WM_NCLBUTTONDOWN : WM_NCLBUTTONUP), WPARAM(hit),
-           MAKELPARAM(input.screen.x, input.screen.y), msg.time, input.screen};
+    address(msg, target, input.pressed ? WM_NCLBUTTONDOWN : WM_NCLBUTTONUP, WPARAM(hit),
+            MAKELPARAM(input.screen.x, input.screen.y));
   }
   return true;
 }
@@ -91,8 +97,7 @@ bool mouseMoveMessage(const HostInput& input, MSG& msg) {
     target = windowUnderPoint(input.screen, hit);
     if (target == nullptr || hit != HTCLIENT) return false;
   }
-  msg = {target, WM_MOUSEMOVE, input.wParam, clientPoint(target, input.screen), msg.time,
-         input.screen};
+  address(msg, target, WM_MOUSEMOVE, input.wParam, clientPoint(target, input.screen));
   return true;
 }
 
@@ -178,7 +183,7 @@ bool messageForInput(const HostInput& input, bool taking, MSG& msg) {
   }
   const HWND target = keyboardTarget();
   if (target == nullptr) return false;
-  msg = {target, input.message, input.wParam, input.lParam, msg.time, {}};
+  address(msg, target, input.message, input.wParam, input.lParam);
   return true;
 }
 
@@ -214,7 +219,8 @@ void releaseKey(BYTE virtualKey) {
 }
 
 void typeByte(char byte) {
-  queueHostInput({.message = WM_CHAR, .wParam = WPARAM(static_cast<unsigned char>(byte)), .lParam = 1});
+  queueHostInput(
+      {.message = WM_CHAR, .wParam = WPARAM(static_cast<unsigned char>(byte)), .lParam = 1});
 }
 
 HWND& activeBeforeSwitch() {

@@ -97,7 +97,8 @@ bool closeFrontWindowForEndOfInput() {
 }  // namespace
 
 void queueHostInput(const HostInput& input) {
-  queue().posted.push_back({MSG{nullptr, input.message, 0, 0, ++queue().clock, input.screen}, input});
+  queue().posted.push_back(
+      {MSG{nullptr, input.message, 0, 0, ++queue().clock, input.screen}, input});
 }
 
 bool postNextMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

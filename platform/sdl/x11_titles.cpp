@@ -8,8 +8,7 @@
 namespace platform {
 namespace {
 
-void setUtf8Property(Display* display, ::Window window, const char* name,
-                     const std::string& utf8) {
+void setUtf8Property(Display* display, ::Window window, const char* name, const std::string& utf8) {
   XChangeProperty(display, window, XInternAtom(display, name, False),
                   XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(utf8.data()), int(utf8.size()));

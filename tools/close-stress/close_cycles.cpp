@@ -5,7 +5,8 @@
 // Usage: close-cycles [--cycles N] [--gap MS] [--log FILE] WAY PROGRAM [ARGS...]
 // WAY is one of: esc, alt-f4, delete-window, title-close (needs a window manager), error-box
 // (Tab Tab 1 0 1 brings up the error box, Return closes it, Esc closes the program), type-ahead
-// (the same keys and one more, then Return and Esc, each group typed at once). Prints one
+// (the same keys and one more, then Return and Esc, each group typed at once), click-ahead (a
+// click behind the strength box's text, then 1 5, then Return Esc, each group at once). Prints one
 // line, "WAY: N x OUTCOME, ...", where an outcome is "exit S", "signal S", "stayed open with N
 // windows" or "no window", after a note such as "no error box, " or "2 error boxes, " when the
 // box did not come up alone. Exits with 1 when any cycle ended otherwise than plain "exit 0".
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -44,7 +46,8 @@ struct Options {
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: close-cycles [--cycles N] [--gap MS] [--log FILE] "
-               "esc|alt-f4|delete-window|title-close|error-box|type-ahead PROGRAM [ARGS...]\n");
+               "esc|alt-f4|delete-window|title-close|error-box|type-ahead|click-ahead "
+               "PROGRAM [ARGS...]\n");
   std::exit(2);
 }
 
@@ -99,9 +102,8 @@ std::string outcomeOf(int status) {
 // number of windows it still shows is told.
 std::string awaitEnd(XSession& x, pid_t child) {
   int status = 0;
-  const bool ended = waitUntil(milliseconds(5000), [&] {
-    return waitpid(child, &status, WNOHANG) == child;
-  });
+  const bool ended =
+      waitUntil(milliseconds(5000), [&] { return waitpid(child, &status, WNOHANG) == child; });
   if (ended) return outcomeOf(status);
   const std::size_t windows = x.windowsOf(child).size();
   kill(child, SIGKILL);
@@ -136,8 +138,10 @@ class Cycle {
       closeByTitleBar();
     } else if (options_.way == "error-box") {
       closeAfterErrorBox();
+    } else if (options_.way == "type-ahead") {
+      typeAhead({"Tab", "Tab", "1", "0", "1", "5"});
     } else {
-      closeAfterTypingAhead();
+      clickAndTypeAhead();
     }
     return true;
   }
@@ -168,11 +172,11 @@ class Cycle {
     x_.key("Escape");
   }
 
-  // Typed at once, as fast typists do: the digits land in the strength box where the Tabs put
-  // the focus, and the key after the one that opens the box goes to the box, which stays alone.
-  // Return and Esc, also at once, close the box and then the program.
-  void closeAfterTypingAhead() {
-    for (const char* key : {"Tab", "Tab", "1", "0", "1", "5"}) x_.key(key);
+  // Keys typed at once, as fast typists do: the digits land in the strength box where the Tabs
+  // or the click put the focus, and the key after the one that opens the box goes to the box,
+  // which stays alone. Return and Esc, also at once, close the box and then the program.
+  void typeAhead(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) x_.key(key);
     if (!waitUntil(milliseconds(3000), [&] { return x_.windowsOf(child_).size() > 1; })) {
       note_ = "no error box, ";
     } else {
@@ -182,6 +186,15 @@ class Cycle {
     }
     x_.key("Return");
     x_.key("Escape");
+  }
+
+  // A click behind the text of the strength box ("95"), then 1 and 5 at once.
+  void clickAndTypeAhead() {
+    constexpr int strengthBoxX = 186, strengthBoxY = 164;  // In the client area.
+    int x = 0, y = 0;
+    x_.origin(main_, x, y);
+    x_.click(x + strengthBoxX, y + strengthBoxY);
+    typeAhead({"1", "5"});
   }
 
   XSession& x_;
@@ -205,8 +218,8 @@ void reportFailure(int cycle, const std::string& outcome, const std::string& log
 
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
-  const std::string ways[] = {"esc",       "alt-f4",    "delete-window",
-                              "title-close", "error-box", "type-ahead"};
+  const std::string ways[] = {"esc",       "alt-f4",     "delete-window", "title-close",
+                              "error-box", "type-ahead", "click-ahead"};
   if (std::find(std::begin(ways), std::end(ways), options.way) == std::end(ways)) usage();
   try {
     XSession x;

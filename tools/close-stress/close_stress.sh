@@ -10,7 +10,7 @@
 #   --wm          runs openbox, and adds the title bar's close button to the ways
 #   --display :N  the X server's display number (default: a free one)
 #   --ways        the ways to close, from esc alt-f4 delete-window title-close error-box
-#                 type-ahead
+#                 type-ahead click-ahead
 # Exits with 1 when any cycle ended otherwise than with status 0, 77 when Xvfb (or openbox for
 # --wm) is missing.
 set -u
@@ -18,7 +18,7 @@ cycles=200
 load=0
 wm=no
 display=""
-ways="esc alt-f4 delete-window error-box type-ahead"
+ways="esc alt-f4 delete-window error-box type-ahead click-ahead"
 while [ $# -gt 2 ]; do
   case $1 in
     --cycles) cycles=$2 ;;

@@ -125,6 +125,12 @@ void XSession::click(int screenX, int screenY) {
   XSync(display_, False);
 }
 
+bool XSession::origin(Window window, int& screenX, int& screenY) {
+  Window child = 0;
+  return XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &screenX,
+                               &screenY, &child) != 0;
+}
+
 void XSession::askToClose(Window window) {
   XEvent event{};
   event.xclient.type = ClientMessage;
@@ -154,8 +160,7 @@ bool XSession::closeButton(Window window, int& screenX, int& screenY) {
   Window child = 0;
   int x = 0, y = 0;
   if (!XGetWindowAttributes(display_, window, &attributes) ||
-      !XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y,
-                             &child)) {
+      !XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child)) {
     return false;
   }
   // The button is about as wide as the title bar is high, at its right end.
@@ -170,10 +175,10 @@ bool XSession::windowManagerRunning() {
   int format = 0;
   unsigned long count = 0, after = 0;
   unsigned char* data = nullptr;
-  const bool found = XGetWindowProperty(display_, DefaultRootWindow(display_), supportingAtom_, 0,
-                                        1, False, XA_WINDOW, &type, &format, &count, &after,
-                                        &data) == Success &&
-                     data != nullptr && count == 1;
+  const bool found =
+      XGetWindowProperty(display_, DefaultRootWindow(display_), supportingAtom_, 0, 1, False,
+                         XA_WINDOW, &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && count == 1;
   if (data != nullptr) XFree(data);
   return found;
 }

@@ -24,6 +24,8 @@ class XSession {
   // Presses the keys of `chord` ("Escape", "alt+F4") together and releases them in reverse.
   void key(const std::string& chord);
   void click(int screenX, int screenY);
+  // Where a window's top left corner lies on the screen.
+  bool origin(Window window, int& screenX, int& screenY);
   // Asks a window to close the way a window manager does: WM_PROTOCOLS / WM_DELETE_WINDOW.
   void askToClose(Window window);
   // Where the window's close button lies under a window manager that decorates it: the right

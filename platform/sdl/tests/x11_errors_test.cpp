@@ -17,8 +17,8 @@ namespace {
 
 // A request about a window that no longer exists, read back at once: BadWindow.
 void provokeBadWindow(Display* display) {
-  const ::Window gone = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0,
-                                            0, 0);
+  const ::Window gone =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
   XDestroyWindow(display, gone);
   XEvent event{};
   event.xclient.type = ClientMessage;
