@@ -188,12 +188,15 @@ class Cycle {
     x_.key("Escape");
   }
 
-  // A click behind the text of the strength box ("95"), then 1 and 5 at once.
+  // A click behind the text of the strength box ("95"), then 1 and 5 at once. A window manager
+  // takes the click first (to raise and focus the window) and hands it on later, so keys sent
+  // at once would overtake it on the way to the program; there the keys follow a moment after.
   void clickAndTypeAhead() {
     constexpr int strengthBoxX = 186, strengthBoxY = 164;  // In the client area.
     int x = 0, y = 0;
     x_.origin(main_, x, y);
     x_.click(x + strengthBoxX, y + strengthBoxY);
+    if (x_.windowManagerRunning()) std::this_thread::sleep_for(milliseconds(50));
     typeAhead({"1", "5"});
   }
 
