@@ -9,6 +9,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 #include <cstdio>
 #include <string>
 
+#include "platform/font_face.h"
 #include "platform/sdl/sdl_host.h"
 
 // Elsewhere the window needs a desktop. Without one there is no window to build, and the program
@@ -21,6 +22,10 @@ int main() {
                  "or use alcohol75-calc\n",
                  why.c_str());
     ExitProcess(UINT(-1));
+  }
+  // Without the fonts the window would come up with blank texts and nobody would know why.
+  if (const std::string advice = platform::missingFontAdvice(); !advice.empty()) {
+    std::fprintf(stderr, "alcohol75: %s\n", advice.c_str());
   }
   runProgram(GetModuleHandleA(nullptr));
 }

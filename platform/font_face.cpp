@@ -102,6 +102,27 @@ FontFace::~FontFace() {
   FT_Done_FreeType(faces_->library);
 }
 
+bool FontFace::covers(std::u32string_view text) const {
+  for (const char32_t code : text) {
+    bool found = false;
+    for (FT_Face face : faces_->faces) found = found || FT_Get_Char_Index(face, code) != 0;
+    if (!found) return false;
+  }
+  return true;
+}
+
+std::string missingFontAdvice() {
+  FontFace& face = FontFace::defaultGuiFace();
+  // Digits and a few of the program's characters stand for all of its texts.
+  if (face.covers(U"75\u00B0\u914D\u7F6E\u9152\u7CBE")) return {};
+  const bool latin = face.covers(U"0123456789");
+  return std::string(latin ? "no font with Chinese characters was found, so the Chinese texts "
+                             "show blank"
+                           : "no font was found, so no text shows") +
+         "; install one, for instance with: apt install xfonts-wqy fonts-wqy-zenhei "
+         "(or fonts-noto-cjk)";
+}
+
 const FontFace::Glyph& FontFace::glyph(char32_t code) {
   const auto found = glyphs_.find(code);
   if (found != glyphs_.end()) return found->second;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +29,8 @@ class FontFace {
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
 
+  // True when the faces have a glyph for every character of `text`.
+  bool covers(std::u32string_view text) const;
   int ascent() const { return ascent_; }
   int descent() const { return descent_; }
   int height() const { return ascent_ + descent_; }
@@ -42,5 +46,9 @@ class FontFace {
   int descent_ = 0;
   std::unordered_map<char32_t, Glyph> glyphs_;
 };
+
+// What a user should install when the default GUI face cannot show the program's texts: one
+// line naming the Debian packages of Chinese fonts; empty when the fonts are fine.
+std::string missingFontAdvice();
 
 }  // namespace platform

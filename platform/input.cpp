@@ -1,5 +1,6 @@
-// Mouse and keyboard input from the host, turned into posted messages; the key state that
-// GetKeyState reports; and TranslateMessage, which makes characters of key presses.
+// Mouse and keyboard input from the host, queued until it is taken and then turned into the
+// messages of the window that takes it; the key state that GetKeyState reports; and
+// TranslateMessage, which makes characters of key presses.
 #include "platform/input.h"
 
 #include <array>
@@ -53,22 +54,51 @@ LPARAM clientPoint(HWND window, POINT screen) {
   return MAKELPARAM(screen.x, screen.y);
 }
 
-void postMouse(POINT screen, bool down) {
+// A press on an inactive top-level window activates it before the button message arrives.
+void activateOnPress(POINT screen) {
+  Window* top = topLevelAt(screen);
+  if (top != nullptr && !(top->style & WS_DISABLED) && GetActiveWindow() != top->handle) {
+    activateWindow(top->handle, WA_CLICKACTIVE);
+  }
+}
+
+// The queue has filled in the time and the pointer's place; the rest is decided now.
+void address(MSG& msg, HWND target, UINT message, WPARAM wParam, LPARAM lParam) {
+  msg.hwnd = target;
+  msg.message = message;
+  msg.wParam = wParam;
+  msg.lParam = lParam;
+}
+
+bool mouseButtonMessage(const HostInput& input, bool taking, MSG& msg) {
+  const UINT clientMessage = input.pressed ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+  const WPARAM buttons = input.pressed ? MK_LBUTTON : 0;
   if (const HWND capture = GetCapture()) {
-    postInputMessage(capture, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0,
-                     clientPoint(capture, screen));
-    return;
+    address(msg, capture, clientMessage, buttons, clientPoint(capture, input.screen));
+    return true;
   }
+  if (taking && input.pressed) activateOnPress(input.screen);
   LRESULT hit = HTNOWHERE;
-  const HWND target = windowUnderPoint(screen, hit);
-  if (target == nullptr) return;
+  const HWND target = windowUnderPoint(input.screen, hit);
+  if (target == nullptr) return false;
   if (hit == HTCLIENT) {
-    postInputMessage(target, down ? WM_LBUTTONDOWN : WM_LBUTTONUP, down ? MK_LBUTTON : 0,
-                     clientPoint(target, screen));
+    address(msg, target, clientMessage, buttons, clientPoint(target, input.screen));
   } else {
-    postInputMessage(target, down ? WM_NCLBUTTONDOWN : WM_NCLBUTTONUP, WPARAM(hit),
-                     MAKELPARAM(screen.x, screen.y));
+    address(msg, target, input.pressed ? WM_NCLBUTTONDOWN : WM_NCLBUTTONUP, WPARAM(hit),
+            MAKELPARAM(input.screen.x, input.screen.y));
   }
+  return true;
+}
+
+bool mouseMoveMessage(const HostInput& input, MSG& msg) {
+  HWND target = GetCapture();
+  if (target == nullptr) {
+    LRESULT hit = HTNOWHERE;
+    target = windowUnderPoint(input.screen, hit);
+    if (target == nullptr || hit != HTCLIENT) return false;
+  }
+  address(msg, target, WM_MOUSEMOVE, input.wParam, clientPoint(target, input.screen));
+  return true;
 }
 
 bool altHeld() {
@@ -142,50 +172,55 @@ HWND windowUnderPoint(POINT screen, LRESULT& hitTest) {
   return target->handle;
 }
 
-// A click on an inactive top-level window activates it before the button message arrives.
+bool messageForInput(const HostInput& input, bool taking, MSG& msg) {
+  switch (input.kind) {
+    case HostInput::Kind::mouseButton:
+      return mouseButtonMessage(input, taking, msg);
+    case HostInput::Kind::mouseMove:
+      return mouseMoveMessage(input, msg);
+    case HostInput::Kind::keyboard:
+      break;
+  }
+  const HWND target = keyboardTarget();
+  if (target == nullptr) return false;
+  address(msg, target, input.message, input.wParam, input.lParam);
+  return true;
+}
+
 void pressMouseButton(POINT screen) {
   keysDown()[VK_LBUTTON] = true;
-  Window* top = topLevelAt(screen);
-  if (GetCapture() == nullptr && top != nullptr && !(top->style & WS_DISABLED) &&
-      GetActiveWindow() != top->handle) {
-    activateWindow(top->handle, WA_CLICKACTIVE);
-  }
-  postMouse(screen, true);
+  queueHostInput({.kind = HostInput::Kind::mouseButton, .screen = screen, .pressed = true});
 }
 
 void releaseMouseButton(POINT screen) {
   keysDown()[VK_LBUTTON] = false;
-  postMouse(screen, false);
+  queueHostInput({.kind = HostInput::Kind::mouseButton, .screen = screen, .pressed = false});
 }
 
 void moveMouse(POINT screen) {
-  HWND target = GetCapture();
-  if (target == nullptr) {
-    LRESULT hit = HTNOWHERE;
-    target = windowUnderPoint(screen, hit);
-    if (hit != HTCLIENT) return;
-  }
   const WPARAM buttons = keysDown()[VK_LBUTTON] ? MK_LBUTTON : 0;
-  postInputMessage(target, WM_MOUSEMOVE, buttons, clientPoint(target, screen));
+  queueHostInput({.kind = HostInput::Kind::mouseMove, .wParam = buttons, .screen = screen});
 }
 
 // With Alt held, keys come as system keys, as does Alt itself.
 void pressKey(BYTE virtualKey) {
   const bool wasDown = keysDown()[virtualKey];
   keysDown()[virtualKey] = true;
-  const UINT message = altHeld() ? WM_SYSKEYDOWN : WM_KEYDOWN;
-  postInputMessage(keyboardTarget(), message, virtualKey, keyFlags(false, wasDown));
+  queueHostInput({.message = UINT(altHeld() ? WM_SYSKEYDOWN : WM_KEYDOWN),
+                  .wParam = virtualKey,
+                  .lParam = keyFlags(false, wasDown)});
 }
 
 void releaseKey(BYTE virtualKey) {
   const UINT message = altHeld() ? WM_SYSKEYUP : WM_KEYUP;
   const LPARAM flags = keyFlags(true, true);
   keysDown()[virtualKey] = false;
-  postInputMessage(keyboardTarget(), message, virtualKey, flags);
+  queueHostInput({.message = message, .wParam = virtualKey, .lParam = flags});
 }
 
 void typeByte(char byte) {
-  postInputMessage(keyboardTarget(), WM_CHAR, WPARAM(static_cast<unsigned char>(byte)), 1);
+  queueHostInput(
+      {.message = WM_CHAR, .wParam = WPARAM(static_cast<unsigned char>(byte)), .lParam = 1});
 }
 
 HWND& activeBeforeSwitch() {

@@ -24,7 +24,26 @@ void switchBack();
 // the bare desktop or a disabled top-level window.
 HWND windowUnderPoint(POINT screen, LRESULT& hitTest);
 
-bool postInputMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// An input as the host reported it. It waits in the queue without a window; the window is chosen
+// when the input is taken out, as on Windows: keys go to the focus of that moment, so keys typed
+// right after a Tab land where the Tab put the focus, and keys after one that opened a modal box
+// go to the box; the mouse goes to the capture or to the window under the pointer then.
+struct HostInput {
+  enum class Kind { keyboard, mouseButton, mouseMove };
+  Kind kind = Kind::keyboard;
+  UINT message = 0;      // Keyboard: WM_KEYDOWN, WM_SYSKEYUP, WM_CHAR and so on.
+  WPARAM wParam = 0;     // Keyboard: the key or character; mouse move: the buttons held.
+  LPARAM lParam = 0;     // Keyboard: the key's flags.
+  POINT screen{};        // Mouse: where the pointer was.
+  bool pressed = false;  // Mouse button: pressed or released.
+};
+
+// Adds a host input at the end of the queue.
+void queueHostInput(const HostInput& input);
+// The message an input becomes now; false when no window takes it, as a click on a disabled
+// window or keys while none of our windows is active. `taking` tells that the message leaves
+// the queue: a press on an inactive window then activates it first.
+bool messageForInput(const HostInput& input, bool taking, MSG& msg);
 // Posts a message that the next retrieval returns before everything already waiting, as the
 // character that TranslateMessage makes of a key press.
 bool postNextMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

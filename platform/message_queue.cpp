@@ -1,6 +1,7 @@
-// The thread's message queue: posted messages, the quit request, and the wait for input. There
-// is one GUI thread, so there is one queue.
-#include <deque>
+// The thread's message queue: posted messages and the host's input in the order they came, the
+// quit request, and the wait for input. There is one GUI thread, so there is one queue.
+#include <list>
+#include <optional>
 
 #include "platform/host.h"
 #include "platform/input.h"
@@ -10,8 +11,16 @@
 namespace platform {
 namespace {
 
+// A posted message, or a host input whose window is chosen when it is taken.
+struct Entry {
+  MSG msg;
+  std::optional<HostInput> input;
+};
+
+// A list, so that entries stay in place while window procedures called during a hit test or an
+// activation post more.
 struct MessageQueue {
-  std::deque<MSG> posted;
+  std::list<Entry> posted;
   bool quitPending = false;
   int quitCode = 0;
   DWORD clock = 0;
@@ -31,15 +40,36 @@ bool forWindow(HWND target, HWND filter) {
   return filter == nullptr || target == filter || IsChild(filter, target);
 }
 
+// The entry's message as it would be taken now; false for an input that no window takes.
+bool currentMessage(const Entry& entry, bool taking, MSG& msg) {
+  msg = entry.msg;
+  return !entry.input || messageForInput(*entry.input, taking, msg);
+}
+
+// An input that no window takes is dropped when it is met, as Windows discards it.
 bool takePosted(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
   auto& posted = queue().posted;
-  for (auto entry = posted.begin(); entry != posted.end(); ++entry) {
-    if (!forWindow(entry->hwnd, window) || !inRange(entry->message, first, last)) continue;
-    msg = *entry;
-    if (remove) {
-      posted.erase(entry);
-      noteRetrievedMessage(msg);
+  for (auto entry = posted.begin(); entry != posted.end();) {
+    MSG candidate;
+    if (!currentMessage(*entry, false, candidate)) {
+      entry = posted.erase(entry);
+      continue;
     }
+    if (!forWindow(candidate.hwnd, window) || !inRange(candidate.message, first, last)) {
+      ++entry;
+      continue;
+    }
+    if (!remove) {
+      msg = candidate;
+      return true;
+    }
+    const Entry taken = *entry;
+    posted.erase(entry);
+    if (!currentMessage(taken, true, msg)) {
+      entry = posted.begin();
+      continue;
+    }
+    noteRetrievedMessage(msg);
     return true;
   }
   return false;
@@ -66,13 +96,14 @@ bool closeFrontWindowForEndOfInput() {
 
 }  // namespace
 
-bool postInputMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  return window != nullptr && PostMessageA(window, message, wParam, lParam) != FALSE;
+void queueHostInput(const HostInput& input) {
+  queue().posted.push_back(
+      {MSG{nullptr, input.message, 0, 0, ++queue().clock, input.screen}, input});
 }
 
 bool postNextMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (findWindow(window) == nullptr) return false;
-  queue().posted.push_front(MSG{window, message, wParam, lParam, ++queue().clock, {}});
+  queue().posted.push_front({MSG{window, message, wParam, lParam, ++queue().clock, {}}, {}});
   return true;
 }
 
@@ -85,7 +116,7 @@ BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  queue().posted.push_back(MSG{hWnd, Msg, wParam, lParam, ++queue().clock, {}});
+  queue().posted.push_back({MSG{hWnd, Msg, wParam, lParam, ++queue().clock, {}}, {}});
   return TRUE;
 }
 

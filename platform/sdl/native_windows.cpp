@@ -6,6 +6,7 @@
 #include "platform/host_text.h"
 #include "platform/icons.h"
 #include "platform/region.h"
+#include "platform/sdl/x11_titles.h"
 #include "platform/window_tree.h"
 
 namespace platform {
@@ -60,12 +61,26 @@ NativeWindows::~NativeWindows() {
   for (Shown& shown : shown_) SDL_DestroyWindow(shown.native);
 }
 
+bool NativeWindows::stillShown(const Shown& shown) {
+  const Window* window = findWindow(shown.window);
+  return window != nullptr && isShownTopLevel(*window);
+}
+
 void NativeWindows::follow() {
-  bool focusClosed = false;
-  std::erase_if(shown_, [&focusClosed](const Shown& shown) {
-    const Window* window = findWindow(shown.window);
-    if (window != nullptr && isShownTopLevel(*window)) return false;
-    focusClosed = focusClosed || SDL_GetKeyboardFocus() == shown.native;
+  // The focus moves before the window that has it closes: a desktop without a window manager
+  // would otherwise drop the keys typed in between.
+  bool focusClosing = false;
+  for (const Shown& shown : shown_) {
+    focusClosing = focusClosing || (!stillShown(shown) && SDL_GetKeyboardFocus() == shown.native);
+  }
+  const bool focusMoved = focusClosing && focusActiveWindow();
+  std::erase_if(shown_, [](const Shown& shown) {
+    if (stillShown(shown)) return false;
+    // Hiding waits until the desktop has taken the window away, so the keys it sent to the
+    // window before are here by then; they are read while SDL still knows the window, since it
+    // drops input for windows it no longer has. They go where our focus is now.
+    SDL_HideWindow(shown.native);
+    SDL_PumpEvents();
     SDL_DestroyWindow(shown.native);
     return true;
   });
@@ -75,17 +90,18 @@ void NativeWindows::follow() {
     if (isShownTopLevel(**window) && find((*window)->handle) == nullptr) open((*window)->handle);
   }
   for (Shown& shown : shown_) update(shown);
-  if (focusClosed) focusActiveWindow();
+  if (focusClosing && !focusMoved) focusActiveWindow();
 }
 
 // When the window with the desktop's focus closes, the focus goes to the window we made active
 // (the message box's owner), as Windows does; a desktop without a window manager would
-// otherwise leave it nowhere.
-void NativeWindows::focusActiveWindow() {
-  if (const Shown* active = find(GetActiveWindow())) {
-    SDL_RaiseWindow(active->native);
-    SDL_SetWindowInputFocus(active->native);
-  }
+// otherwise leave it nowhere. False when the active window has no native window (yet).
+bool NativeWindows::focusActiveWindow() {
+  const Shown* active = find(GetActiveWindow());
+  if (active == nullptr || !stillShown(*active)) return false;
+  SDL_RaiseWindow(active->native);
+  SDL_SetWindowInputFocus(active->native);
+  return true;
 }
 
 void NativeWindows::open(HWND handle) {
@@ -102,6 +118,7 @@ void NativeWindows::open(HWND handle) {
                                   std::max(1, int(client.bottom - client.top)), flags);
   // Without a native window ours stays unseen; nothing better can be done about it.
   if (shown.native == nullptr) return;
+  setX11Title(shown.native, shown.title);
   setIcon(shown.native, window);
   // An owned window whose owner is disabled is modal to it, as the message box is.
   if (window.owner != nullptr && !IsWindowEnabled(window.owner)) {
@@ -117,6 +134,7 @@ void NativeWindows::update(Shown& shown) {
   if (title != shown.title) {
     shown.title = std::move(title);
     SDL_SetWindowTitle(shown.native, shown.title.c_str());
+    setX11Title(shown.native, shown.title);
   }
   const RECT client = clientOnScreen(*findWindow(shown.window));
   if (sameRect(client, shown.client)) return;

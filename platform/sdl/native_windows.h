@@ -47,7 +47,8 @@ class NativeWindows {
   void update(Shown& shown);
   void copyToNative(Shown& shown);
   void markAll(Shown& shown);
-  void focusActiveWindow();
+  bool focusActiveWindow();
+  static bool stillShown(const Shown& shown);
   Shown* find(HWND window);
   Shown* find(Uint32 nativeId);
 

@@ -72,6 +72,7 @@ std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
     why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return nullptr;
   }
+  ignoreErrorsForClosedWindows();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     why = SDL_GetError();
     return nullptr;
@@ -82,7 +83,6 @@ std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  if (std::string(SDL_GetCurrentVideoDriver()) == "x11") ignoreErrorsForClosedWindows();
   connectDesktopClipboard({readDesktopClipboard, writeDesktopClipboard});
   return std::unique_ptr<SdlHost>(new SdlHost(display.w, display.h));
 }

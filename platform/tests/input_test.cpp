@@ -1,6 +1,7 @@
 // Mouse and keyboard input as the host reports it, through the queue to the controls.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,101 @@ TEST_F(Input, ClickInAnEditBoxPlacesTheCaret) {
   EXPECT_EQ(selectionOf(edit), "0-0");
   click({rect.right - 5, (rect.top + rect.bottom) / 2});
   EXPECT_EQ(selectionOf(edit), "4-4");
+}
+
+// Keys that arrive together are each delivered to the window that has the focus when the key is
+// taken from the queue: a Tab that moves the focus takes the digits typed after it along.
+TEST_F(Input, KeysTypedAheadFollowTheFocusTheyFindWhenTaken) {
+  const HWND first = child("EDIT", "95", 0, {10, 10, 110, 30}, 1);
+  const HWND second = child("EDIT", "", 0, {10, 40, 110, 60}, 2);
+  SetFocus(first);
+  for (const BYTE key : {BYTE(VK_TAB), BYTE('1'), BYTE('5')}) {
+    platform::pressKey(key);
+    platform::releaseKey(key);
+  }
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB) {
+      SetFocus(second);  // What a dialog's loop does with Tab.
+      continue;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  EXPECT_EQ(textOf(first), "95");
+  EXPECT_EQ(textOf(second), "15");
+}
+
+// The characters a window receives; on "1" it opens a modal box, as the strength check does.
+std::string& charactersSeen() {
+  static std::string seen;
+  return seen;
+}
+
+int& boxesOpened() {
+  static int opened = 0;
+  return opened;
+}
+
+LRESULT CALLBACK boxOpeningProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CHAR) {
+    charactersSeen() += char(wParam);
+    if (wParam == '1') {
+      ++boxesOpened();
+      MessageBoxA(GetParent(window), "too strong", "error", MB_OK | MB_ICONERROR);
+    }
+    return 0;
+  }
+  return recordingWindowProc(window, message, wParam, lParam);
+}
+
+// Keys typed after the one that opens a modal box go to the box, which the first Return closes.
+TEST_F(Input, KeysAfterOneThatOpensAModalBoxGoToTheBox) {
+  const HWND opener = createPainted(top, WS_CHILD | WS_VISIBLE, {10, 10, 110, 30}, 0);
+  SetWindowLongPtrA(opener, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(boxOpeningProc));
+  SetFocus(opener);
+  charactersSeen().clear();
+  boxesOpened() = 0;
+  for (const BYTE key : {BYTE('1'), BYTE('5'), BYTE(VK_RETURN)}) {
+    platform::pressKey(key);
+    platform::releaseKey(key);
+  }
+  pumpMessages();
+  EXPECT_EQ(boxesOpened(), 1);
+  EXPECT_EQ(charactersSeen(), "1") << "5 and Return went to the box";
+  EXPECT_TRUE(IsWindowEnabled(top)) << "the box is closed";
+}
+
+// A click is delivered to the window under the pointer, or the capture, of the moment it is
+// taken: a window disabled meanwhile (the owner of a modal box) gets nothing.
+TEST_F(Input, ClicksFollowTheWindowsOfTheMomentTheyAreTaken) {
+  const HWND button = child("BUTTON", "a", BS_PUSHBUTTON, {10, 10, 110, 30}, 1);
+  const HWND other = child("BUTTON", "b", BS_PUSHBUTTON, {10, 40, 110, 60}, 2);
+  struct Row {
+    const char* change;
+    std::function<void()> meanwhile;
+    std::vector<HWND> notified;
+  } const rows[] = {
+      {"nothing", [] {}, {button}},
+      {"owner disabled", [this] { EnableWindow(top, FALSE); }, {}},
+      {"control disabled", [&] { EnableWindow(button, FALSE); }, {}},
+      {"capture taken", [&] { SetCapture(other); }, {}},
+  };
+  for (const Row& row : rows) {
+    receivedNotifications().clear();
+    platform::pressMouseButton(centreOf(button));
+    platform::releaseMouseButton(centreOf(button));
+    row.meanwhile();
+    pumpMessages();
+    std::vector<HWND> notified;
+    for (const Notification& notification : receivedNotifications()) {
+      if (notification.code == BN_CLICKED) notified.push_back(notification.from);
+    }
+    EXPECT_EQ(notified, row.notified) << row.change;
+    EnableWindow(top, TRUE);
+    EnableWindow(button, TRUE);
+    ReleaseCapture();
+  }
 }
 
 TEST_F(Input, TranslateMessageMakesCharactersWithTheHeldModifiers) {

@@ -1,9 +1,10 @@
 #!/bin/sh
 # The program's real window under a private X server, driven through xdotool like a user: the
-# window's title and client size, the result in red at start, a click on 单选框2, typing into the
-# volume box (Ctrl+A, then 250), the message box for a strength of 101 closed by Space, Esc
-# ending the program with status 0. The result label's and the message box's pixels must equal
-# the headless host's rendering of the same state, made by alcohol75-drive.
+# window's title (also as window managers read it) and client size, the result in red at start,
+# a click on 单选框2, typing into the volume box (Ctrl+A, then 250), the message box for a
+# strength of 101 closed by Space, Esc ending the program with status 0. The result label's and
+# the message box's pixels must equal the headless host's rendering of the same state, made by
+# alcohol75-drive.
 #
 # Usage: check_desktop.sh ALCOHOL75 ALCOHOL75_DRIVE [SCREENSHOT_DIR]
 # With SCREENSHOT_DIR, the window's pictures at start and in method 2 are kept there as
@@ -13,9 +14,9 @@ program=$1
 drive=$2
 screenshots=${3:-}
 
-for tool in Xvfb xdotool import convert compare; do
+for tool in Xvfb xdotool xprop import convert compare; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIPPED: $tool is missing; install the packages xvfb, xdotool and imagemagick"
+    echo "SKIPPED: $tool is missing; install the packages xvfb, xdotool, x11-utils and imagemagick"
     exit 77
   fi
 done
@@ -62,6 +63,18 @@ window=$(window_of "$program_pid")
 
 shown_title=$(xdotool getwindowname "$window")
 [ "$shown_title" = "$title" ] || fail "title is '$shown_title', expected '$title'"
+
+# The title as window managers read it: _NET_WM_NAME in UTF-8, and WM_NAME in an encoding that
+# says what its bytes are (UTF-8 bytes labelled STRING, that is Latin-1, show as mojibake).
+check_title_properties() {
+  properties=$(LC_ALL=C.UTF-8 xprop -id "$1" _NET_WM_NAME WM_NAME)
+  echo "$properties" | grep -qxF "_NET_WM_NAME(UTF8_STRING) = \"$2\"" ||
+    fail "window $1 does not name itself '$2' in _NET_WM_NAME: $properties"
+  echo "$properties" | grep -qxF -e "WM_NAME(UTF8_STRING) = \"$2\"" \
+    -e "WM_NAME(COMPOUND_TEXT) = \"$2\"" ||
+    fail "window $1 does not name itself '$2' in WM_NAME: $properties"
+}
+check_title_properties "$window" "$title"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "${WIDTH}x${HEIGHT}" = "${client_width}x${client_height}" ] ||
   fail "client size is ${WIDTH}x${HEIGHT}, expected ${client_width}x${client_height}"
@@ -151,6 +164,7 @@ done
 [ "$differing" = "0" ] || fail "the message box differs from the headless host in $differing pixels"
 box_title=$(xdotool getwindowname "$box")
 [ "$box_title" = "出错啦！" ] || fail "the message box's title is '$box_title'"
+check_title_properties "$box" "$box_title"
 echo "message box: window '$box_title', client ${WIDTH}x${HEIGHT}," \
   "identical to the headless host"
 xdotool key space

@@ -14,10 +14,18 @@ end_session() {
 trap end_session EXIT
 trap 'exit 1' INT TERM
 
-# Xvfb picks the display number itself (-displayfd) and writes it once it accepts clients.
+# Xvfb picks the display number itself (-displayfd) and writes it once it accepts clients. A
+# number may be given instead (start_xvfb :71), for people who keep apart several servers. The
+# server must not reset when its last client goes (-noreset): a client that connects while it
+# resets is refused.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session_dir/display" \
-    2>"$session_dir/xvfb.log" &
+  if [ -n "${1:-}" ]; then
+    Xvfb "$1" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+      3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
+  else
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$session_dir/display" \
+      2>"$session_dir/xvfb.log" &
+  fi
   xvfb_pid=$!
   for _ in $(seq 100); do
     if [ -s "$session_dir/display" ]; then
