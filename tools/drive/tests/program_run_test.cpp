@@ -138,6 +138,12 @@ TEST_P(ProgramRun, EveryWayOfClosingEndsWithExitCodeZero) {
     const std::string output = runDriver(row.script);
     EXPECT_EQ(linesOf(output).back(), "exit: 0") << row.script << output;
   }
+  // Close in the system menu (Alt+Space, then its key C): the menu is the real system's, and our
+  // platform draws none, so only the Windows program is closed this way.
+  if (onWine()) {
+    const std::string output = runDriver("key Alt+Space\nkey C\ndump\n");
+    EXPECT_EQ(linesOf(output), (Lines{"window: closed", "msgbox: none", "exit: 0"})) << output;
+  }
   // Nothing is raised while the window and its controls go away, not even for the focused box.
   const std::string traced = runDriver("click 编辑框_浓度1\nclick close\n", "--trace");
   EXPECT_EQ(linesStartingWith(traced, "event").size(), 3u) << traced;
