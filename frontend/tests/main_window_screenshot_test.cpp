@@ -1,5 +1,5 @@
 // Writes the picture of the window as built from the layout, before any handler has run, for the
-// documentation.
+// documentation; it is left in the build directory.
 #ifndef _WIN32
 #include <gtest/gtest.h>
 
@@ -23,7 +23,8 @@ TEST(MainWindowScreenshot, WritesThePictureOfTheBuiltWindow) {
   nativeControls().editBrush = CreateSolidBrush(RGB(255, 255, 255));
   attachNativeControls(window.built);
   ShowWindow(window.built.window, SW_SHOWNA);
-  const std::filesystem::path path = std::filesystem::path(ALCOHOL75_DOCS_DIR) / "main-window.png";
+  const std::filesystem::path path =
+      std::filesystem::path(ALCOHOL75_PICTURES_DIR) / "main-window.png";
   ASSERT_TRUE(platform::writeWindowScreenshot(window.built.window, path.string()));
   std::ifstream file(path, std::ios::binary);
   unsigned char header[24] = {};
