@@ -11,15 +11,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/process.h"
+#include <windows.h>
 
 namespace platform {
 namespace {
-
-std::function<void(UINT)>& exitObserver() {
-  static std::function<void(UINT)> observer;
-  return observer;
-}
 
 std::optional<std::string> convert(const char* to, const char* from, std::string_view text) {
   const iconv_t converter = iconv_open(to, from);
@@ -67,10 +62,6 @@ std::optional<std::string> programPath() {
 
 }  // namespace
 
-void setExitObserver(std::function<void(UINT)> observer) {
-  exitObserver() = std::move(observer);
-}
-
 }  // namespace platform
 
 DWORD WINAPI GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize) {
@@ -109,7 +100,6 @@ BOOL WINAPI SetCurrentDirectoryA(LPCSTR lpPathName) {
 }
 
 void WINAPI ExitProcess(UINT uExitCode) {
-  if (platform::exitObserver()) platform::exitObserver()(uExitCode);
   std::cout.flush();
   std::fflush(nullptr);
   std::exit(int(uExitCode));

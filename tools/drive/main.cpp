@@ -1,10 +1,8 @@
 // alcohol75-drive: the program on the headless screen, driven by a script on standard input.
-#include <cstdlib>
 #include <iostream>
 #include <memory>
 
 #include "frontend/program.h"
-#include "platform/process.h"
 #include "tools/drive/driver_options.h"
 #include "tools/drive/event_trace.h"
 #include "tools/drive/script_host.h"
@@ -23,10 +21,9 @@ int main(int argc, char** argv) {
     startEventTrace(std::cout);
     script.setWaitObserver(traceFocusMove);
   }
-  platform::setExitObserver([&script](UINT code) {
-    script.runner().finishScript();
-    std::cout << "exit: " << int(code) << '\n' << std::flush;
-    if (script.runner().errorCount() > 0) std::exit(scriptErrorStatus);
+  setProgramEndObserver([&script](int code) {
+    const int status = script.runner().finishScript(code);
+    if (status != code) ExitProcess(UINT(status));
   });
   runProgram(GetModuleHandleA(nullptr));
 }

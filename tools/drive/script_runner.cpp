@@ -73,7 +73,7 @@ bool ScriptRunner::deliverNextInput() {
   return true;
 }
 
-void ScriptRunner::finishScript() {
+int ScriptRunner::finishScript(int exitCode) {
   pendingInput_.clear();
   ScriptCommand command;
   while (nextCommand(command)) {
@@ -83,6 +83,8 @@ void ScriptRunner::finishScript() {
       fail("the program has ended");
     }
   }
+  out_ << "exit: " << exitCode << '\n' << std::flush;
+  return errorCount_ > 0 ? scriptErrorStatus : exitCode;
 }
 
 bool ScriptRunner::carryOut(const ScriptCommand& command) {

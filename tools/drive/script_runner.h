@@ -27,10 +27,10 @@ class ScriptRunner {
   // Called while the program waits for input. True when the program was given input; false when
   // the script is over and nothing is left to close.
   bool giveInput();
-  // Once the program has ended, the rest of the script still runs: dumps show the closed window,
-  // and input has nobody to reach.
-  void finishScript();
-  int errorCount() const { return errorCount_; }
+  // Once the program has ended with `exitCode`, the rest of the script still runs: dumps show the
+  // closed window, and input has nobody to reach. Prints the exit line and returns the driver's
+  // status: the program's exit code, or scriptErrorStatus when a line was wrong.
+  int finishScript(int exitCode);
 
  private:
   // True when the line gave the program input.

@@ -58,9 +58,8 @@ int main(int argc, char** argv) {
   startIdleTurns([trace = options.trace] { onIdle(runner, trace); });
   setProgramEndObserver([](int code) {
     input.releaseEverything();
-    runner.finishScript();
-    std::cout << "exit: " << code << '\n' << std::flush;
-    if (runner.errorCount() > 0) ExitProcess(scriptErrorStatus);
+    const int status = runner.finishScript(code);
+    if (status != code) ExitProcess(UINT(status));
   });
   runProgram(GetModuleHandleA(nullptr));
 }
