@@ -43,7 +43,8 @@ EditGeometry geometryOf(HWND window, EditState& state) {
 void drawVisibleText(const DeviceContext& context, const EditGeometry& geometry, int scroll,
                      int top, const RECT& client, std::string_view text, DWORD from, DWORD to) {
   const int origin = geometry.origin(scroll);
-  EditLayout::Span part = geometry.layout().visiblePart(client.left - origin, client.right - origin);
+  EditLayout::Span part =
+      geometry.layout().visiblePart(client.left - origin, client.right - origin);
   part.from = std::max(part.from, from);
   part.to = std::min(part.to, to);
   if (part.from >= part.to) return;

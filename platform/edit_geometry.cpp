@@ -30,7 +30,10 @@ int clientWidthOf(HWND window) {
 
 // The layout is the control's own, kept from one geometry to the next.
 EditGeometry::EditGeometry(HWND window, HFONT font, EditLayout& layout, std::string_view text)
-    : window_(window), face_(faceFor(window, font)), layout_(layout), clientWidth_(clientWidthOf(window)) {
+    : window_(window),
+      face_(faceFor(window, font)),
+      layout_(layout),
+      clientWidth_(clientWidthOf(window)) {
   layout.update(face_, text);
   textWidth_ = layout.width();
 }

@@ -9,8 +9,9 @@
 namespace platform {
 
 std::size_t EditLayout::indexAtOrBefore(DWORD offset) const {
-  const auto after = std::upper_bound(boundaries_.begin(), boundaries_.end(), offset,
-                                      [](DWORD value, const Boundary& b) { return value < b.offset; });
+  const auto after =
+      std::upper_bound(boundaries_.begin(), boundaries_.end(), offset,
+                       [](DWORD value, const Boundary& b) { return value < b.offset; });
   return std::size_t(after - boundaries_.begin()) - 1;
 }
 
@@ -71,7 +72,10 @@ int EditLayout::offsetX(DWORD offset) const {
   if (offset >= text_.size()) return width();
   const Boundary& before = boundaries_[indexAtOrBefore(offset)];
   if (before.offset == offset) return before.x;
-  return before.x + advanceOf(*face_, decodeGbkCharacter(std::string_view(text_).substr(0, offset), before.offset).code);
+  return before.x +
+         advanceOf(
+             *face_,
+             decodeGbkCharacter(std::string_view(text_).substr(0, offset), before.offset).code);
 }
 
 DWORD EditLayout::boundaryNearest(int x) const {

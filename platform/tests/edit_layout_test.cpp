@@ -32,9 +32,9 @@ void expectMeasuredAfresh(const EditLayout& layout, FontFace& face, const std::s
     for (DWORD start = 0, end = 0; start < text.size(); start = end) {
       const auto lead = static_cast<unsigned char>(text[start]);
       const auto trail = start + 1 < text.size() ? static_cast<unsigned char>(text[start + 1]) : 0;
-      end = start + (lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail != 0x7F && trail != 0xFF
-                         ? 2
-                         : 1);
+      end =
+          start +
+          (lead >= 0x81 && lead <= 0xFE && trail >= 0x40 && trail != 0x7F && trail != 0xFF ? 2 : 1);
       if (x >= (xs[start] + xs[end]) / 2) nearest = end;
     }
     ASSERT_EQ(layout.boundaryNearest(x), nearest) << text << " at x " << x;
@@ -48,7 +48,7 @@ TEST(EditLayout, MeasuresLikeTheWholeText) {
       "1000",
       gbkText<"需要添加浓度为９５的酒精体积是：789.47 ml">,
       gbkText<"计算\r\n需要">,
-      "95\xA3",          // a lead byte at the end
+      "95\xA3",            // a lead byte at the end
       "\x80\xFF\x81\x30",  // the euro sign, a byte that starts nothing, a lead byte with no trail
   };
   for (const std::string& text : texts) {
@@ -61,7 +61,7 @@ TEST(EditLayout, MeasuresLikeTheWholeText) {
 // Typing, deleting and replacing anywhere, with double-byte characters and stray bytes.
 TEST(EditLayout, ChangesMeasureLikeTheWholeTextAfterwards) {
   FontFace& face = FontFace::defaultGuiFace();
-  const std::string pieces[] = {"7", ".", "05", gbkText<"九">, gbkText<"酒精">, "\r\n",
+  const std::string pieces[] = {"7",    ".",    "05", gbkText<"九">, gbkText<"酒精">, "\r\n",
                                 "\xA3",  // half of a double-byte character
                                 "\xB9", "\x80", ""};
   std::mt19937 random(12);

@@ -8,7 +8,8 @@ struct DriverOptions {
   bool trace = false;
 };
 
-inline constexpr const char* driverUsage = "usage: alcohol75-drive [--screen WxH] [--trace] < script\n";
+inline constexpr const char* driverUsage =
+    "usage: alcohol75-drive [--screen WxH] [--trace] < script\n";
 
 // False for an option the driver does not know or a malformed screen size.
 bool parseDriverOptions(int argc, char** argv, DriverOptions& options);

@@ -29,7 +29,8 @@ constexpr std::array modifierKeys{
 
 bool sameIgnoringCase(std::string_view left, std::string_view right) {
   return std::ranges::equal(left, right, [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    return std::tolower(static_cast<unsigned char>(a)) ==
+           std::tolower(static_cast<unsigned char>(b));
   });
 }
 

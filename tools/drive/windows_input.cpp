@@ -103,11 +103,11 @@ void WindowsInput::releaseKey(BYTE virtualKey) {
 // WM_CHAR per GBK byte.
 void WindowsInput::typeCharacter(const std::string& gbk) {
   wchar_t wide[2] = {};
-  const int count =
-      MultiByteToWideChar(gbkCodePage, 0, gbk.data(), int(gbk.size()), wide, 2);
+  const int count = MultiByteToWideChar(gbkCodePage, 0, gbk.data(), int(gbk.size()), wide, 2);
   std::vector<INPUT> inputs;
   for (int index = 0; index < count; ++index) {
-    for (const DWORD flags : {DWORD(KEYEVENTF_UNICODE), DWORD(KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)}) {
+    for (const DWORD flags :
+         {DWORD(KEYEVENTF_UNICODE), DWORD(KEYEVENTF_UNICODE | KEYEVENTF_KEYUP)}) {
       INPUT input{};
       input.type = INPUT_KEYBOARD;
       input.ki.wScan = WORD(wide[index]);

@@ -36,8 +36,8 @@ namespace drive_run_detail {
 inline std::string scratchPath(const std::string& name) {
   // Tests run in parallel processes, so each run gets files of its own.
   static int runs = 0;
-  return testing::TempDir() + "drive_" + std::to_string(getpid()) + "_" +
-         std::to_string(++runs) + "_" + name;
+  return testing::TempDir() + "drive_" + std::to_string(getpid()) + "_" + std::to_string(++runs) +
+         "_" + name;
 }
 
 inline std::string readAll(const std::string& path) {
@@ -76,8 +76,7 @@ inline DriveResult drive(DriverHost host, const std::string& script,
   const std::string scriptPath = scratchPath("script.txt");
   const std::string errorPath = scratchPath("errors.txt");
   std::ofstream(scriptPath, std::ios::binary) << script;
-  const std::string command =
-      commandFor(host, options) + " < " + scriptPath + " 2> " + errorPath;
+  const std::string command = commandFor(host, options) + " < " + scriptPath + " 2> " + errorPath;
   DriveResult result;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -113,13 +112,17 @@ class DriverRun : public testing::TestWithParam<DriverHost> {
   DriveResult run(const std::string& script, const std::string& options = "") {
     return drive(GetParam(), script, options);
   }
-  bool onWine() const { return GetParam() == DriverHost::windowsUnderWine; }
+  bool onWine() const {
+    return GetParam() == DriverHost::windowsUnderWine;
+  }
   // A scratch file of this test process, and its name as the driver writes it: under Wine the
   // Linux root is drive Z:.
   static std::string scratchFile(const std::string& name) {
     return drive_run_detail::scratchPath(name);
   }
-  std::string asDriverPath(const std::string& path) const { return onWine() ? "Z:" + path : path; }
+  std::string asDriverPath(const std::string& path) const {
+    return onWine() ? "Z:" + path : path;
+  }
 };
 
 // The hosts this build can drive: the Windows one needs the cross-compiled program.

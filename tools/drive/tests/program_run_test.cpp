@@ -165,8 +165,7 @@ TEST_P(ProgramRun, WrongLinesAreReportedOnStandardErrorAndTheStatusSaysSo) {
   EXPECT_EQ(linesOf(result.errors),
             (Lines{"error: line 3: unknown command 'fly'", "error: line 4: unknown key 'Hyper+Q'",
                    "error: line 5: no control named '没有的控件'",
-                   "error: line 6: no message box is up",
-                   "error: line 7: 'dump' takes no argument",
+                   "error: line 6: no message box is up", "error: line 7: 'dump' takes no argument",
                    "error: line 8: the point 99999,99999 lies outside the window",
                    "error: line 9: the line holds a NUL byte",
                    "error: line 10: the line is not UTF-8 text"}))

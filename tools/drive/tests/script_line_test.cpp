@@ -65,7 +65,10 @@ TEST(ScriptLine, RefusesWhatIsNoCommand) {
 TEST(ScriptLine, RefusesALineWithANulByte) {
   ScriptCommand command;
   std::string error;
-  EXPECT_FALSE(parseScriptLine(std::string_view("type 1\0" "2", 8), command, error));
+  EXPECT_FALSE(parseScriptLine(std::string_view("type 1\0"
+                                                "2",
+                                                8),
+                               command, error));
   EXPECT_EQ(error, "the line holds a NUL byte");
 }
 
