@@ -7,6 +7,9 @@
 
 #include "platform/gdi_objects.h"
 #include "platform/host.h"
+#include "platform/screen_composition.h"
+#include "platform/window_surfaces.h"
+#include "platform/window_tree.h"
 
 namespace platform {
 namespace {
@@ -28,7 +31,18 @@ HDC createDeviceContext(HWND window, POINT origin, Region clip) {
   dc->window = window;
   dc->origin = origin;
   dc->clip = std::move(clip);
-  dc->clip.intersect(screen().bounds());
+  Window* drawn = findWindow(window);
+  if (Window* top = drawn == nullptr ? nullptr : topLevelOf(*drawn)) {
+    const RECT outer = windowRectOnScreen(*top);
+    dc->surfaceWindow = top->handle;
+    dc->surface = &surfaceOf(*top);
+    dc->origin = {origin.x - outer.left, origin.y - outer.top};
+    dc->clip.offset(-outer.left, -outer.top);
+    dc->clip.intersect(dc->surface->bounds());
+  } else {
+    const SIZE screen = currentHost().screenSize();
+    dc->clip.intersect({0, 0, screen.cx, screen.cy});
+  }
   dc->font = defaultGuiFont();
   dc->brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   const UINT_PTR handle = table().nextHandle;
@@ -52,20 +66,18 @@ bool isSelectedInAnyDeviceContext(HGDIOBJ object) {
   });
 }
 
-Framebuffer& screen() {
-  return currentHost().framebuffer();
-}
-
 FontFace& selectedFace(const DeviceContext& dc) {
   return faceOf(dc.font);
 }
 
 void fillInContext(const DeviceContext& dc, const RECT& area, COLORREF color) {
-  screen().fill(dc.clip, offsetBy(area, dc.origin.x, dc.origin.y), color);
+  if (dc.surface == nullptr) return;
+  dc.surface->fill(dc.clip, offsetBy(area, dc.origin.x, dc.origin.y), color);
 }
 
 void presentContext(const DeviceContext& dc) {
-  currentHost().present(dc.clip.bounds());
+  if (dc.surface == nullptr || dc.clip.empty()) return;
+  currentHost().present(dc.surfaceWindow, dc.clip.bounds());
 }
 
 }  // namespace platform
@@ -113,10 +125,11 @@ int WINAPI GetBkMode(HDC hdc) {
 COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
   const platform::DeviceContext* dc = findDeviceContext(hdc);
   if (dc == nullptr) return CLR_INVALID;
-  const int screenX = dc->origin.x + x;
-  const int screenY = dc->origin.y + y;
-  if (!dc->clip.contains(screenX, screenY)) return CLR_INVALID;
-  return platform::colorrefFromPixel(platform::screen().pixel(screenX, screenY));
+  const int atX = dc->origin.x + x;
+  const int atY = dc->origin.y + y;
+  if (!dc->clip.contains(atX, atY)) return CLR_INVALID;
+  if (dc->surface == nullptr) return platform::screenPixel(atX, atY);
+  return platform::colorrefFromPixel(dc->surface->pixel(atX, atY));
 }
 
 int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {

@@ -63,4 +63,14 @@ void Framebuffer::drawImage(const Region& clip, int x, int y, int width, int hei
   }
 }
 
+void Framebuffer::copyFrom(const Framebuffer& source, int x, int y) {
+  const RECT target = intersection(offsetBy(source.bounds(), x, y), bounds());
+  for (int row = target.top; row < target.bottom; ++row) {
+    const std::uint32_t* from =
+        &source.pixels_[std::size_t(row - y) * source.width_ + (target.left - x)];
+    std::copy(from, from + (target.right - target.left),
+              &pixels_[std::size_t(row) * width_ + target.left]);
+  }
+}
+
 }  // namespace platform

@@ -27,6 +27,8 @@ class Framebuffer {
   // Draws a straight-alpha 0xAARRGGBB image with its top-left corner at (x, y).
   void drawImage(const Region& clip, int x, int y, int width, int height,
                  const std::uint32_t* argb);
+  // Copies the source picture with its top-left corner at (x, y), as far as both reach.
+  void copyFrom(const Framebuffer& source, int x, int y);
 
  private:
   int width_;

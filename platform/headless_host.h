@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// A host whose screen is memory only. It cannot fail to open, has no input device, and is what
-// tests and screenshots use.
+// A host without a display. It cannot fail to open and has no input device; tests and the
+// driver use it, and see the screen through a composed picture (screen_composition.h).
 class HeadlessHost final : public Host {
  public:
   static constexpr int defaultWidth = 1024;
@@ -13,16 +13,12 @@ class HeadlessHost final : public Host {
 
   explicit HeadlessHost(int width = defaultWidth, int height = defaultHeight);
 
-  Framebuffer& framebuffer() override { return screen_; }
-  void present(const RECT& changed) override;
+  SIZE screenSize() const override { return size_; }
+  void present(HWND, const RECT&) override {}
   bool waitForInput() override { return false; }
 
-  // The union of everything presented since the last call, then forgets it.
-  RECT takePresentedArea();
-
  private:
-  Framebuffer screen_;
-  RECT presented_{};
+  SIZE size_;
 };
 
 }  // namespace platform

@@ -128,7 +128,8 @@ BOOL WINAPI DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, i
   const bool sizeMatches =
       (cxWidth == 0 || cxWidth == icon->width) && (cyWidth == 0 || cyWidth == icon->height);
   if (!sizeMatches || (diFlags & DI_IMAGE) == 0 || icon->pixels.empty()) return sizeMatches;
-  platform::screen().drawImage(dc->clip, dc->origin.x + xLeft, dc->origin.y + yTop, icon->width,
-                               icon->height, icon->pixels.data());
+  if (dc->surface == nullptr) return TRUE;
+  dc->surface->drawImage(dc->clip, dc->origin.x + xLeft, dc->origin.y + yTop, icon->width,
+                         icon->height, icon->pixels.data());
   return TRUE;
 }

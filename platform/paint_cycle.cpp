@@ -3,17 +3,20 @@
 #include <utility>
 
 #include "platform/device_context.h"
+#include "platform/host.h"
 #include "platform/window_tree.h"
 
 namespace platform {
 namespace {
 
+// A top-level window draws on its own surface, so neither the screen's edges nor the other
+// top-level windows cut what it may draw.
 void clipToAncestors(const Window& window, Region& region) {
-  for (const Window* w = &window; w->parent != nullptr; w = w->parent) {
+  for (const Window* w = &window; w->parent != nullptr && !isTopLevel(*w); w = w->parent) {
     const Window& parent = *w->parent;
     const POINT origin = clientOriginOnScreen(parent);
     region.intersect(offsetBy(clientRect(parent), origin.x, origin.y));
-    if ((w->style & WS_CLIPSIBLINGS) == 0 && !isTopLevel(*w)) continue;
+    if ((w->style & WS_CLIPSIBLINGS) == 0) continue;
     for (const Window* sibling : parent.children) {
       if (sibling == w) break;
       if (sibling->style & WS_VISIBLE) region.subtract(windowRectOnScreen(*sibling));
@@ -180,8 +183,9 @@ BOOL WINAPI EndPaint(HWND, const PAINTSTRUCT* lpPaint) {
 HDC WINAPI GetDC(HWND hWnd) {
   // The screen's DC covers every window on it.
   if (hWnd == nullptr) {
+    const SIZE screen = platform::currentHost().screenSize();
     return platform::createDeviceContext(nullptr, {0, 0},
-                                         platform::Region(platform::screen().bounds()));
+                                         platform::Region({0, 0, screen.cx, screen.cy}));
   }
   const platform::Window* window = findWindow(hWnd);
   if (window == nullptr) return nullptr;

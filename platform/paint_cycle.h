@@ -8,9 +8,10 @@ namespace platform {
 
 struct Window;
 
-// The screen pixels a window may draw on: its client area or its whole window rectangle, cut to
-// its ancestors' client areas, without the siblings above it when it clips siblings (top-level
-// windows always do) and, for the client area, without its children when it clips children.
+// The pixels a window may draw on, in screen coordinates: its client area or its whole window
+// rectangle, cut to its ancestors' client areas up to its top-level window, without the siblings
+// above it when it clips siblings and, for the client area, without its children when it clips
+// children. Top-level windows are not cut by each other or by the screen: each has a surface.
 Region visibleRegion(const Window& window, bool clientOnly);
 
 // Adds an area (client coordinates, null for all) to a window's update region. Children are

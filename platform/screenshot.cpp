@@ -1,15 +1,20 @@
 #include "platform/screenshot.h"
 
-#include "platform/host.h"
 #include "platform/png_writer.h"
+#include "platform/screen_composition.h"
 
 namespace platform {
+
+bool writeScreenPicture(const std::string& path, const RECT& area) {
+  const Framebuffer picture = composeScreen(area);
+  return picture.width() > 0 && writePng(path, picture, picture.bounds());
+}
 
 bool writeWindowScreenshot(HWND window, const std::string& path) {
   RECT area;
   if (!GetWindowRect(window, &area)) return false;
   RedrawWindow(nullptr, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  return writePng(path, currentHost().framebuffer(), area);
+  return writeScreenPicture(path, area);
 }
 
 }  // namespace platform

@@ -20,7 +20,7 @@ void frameRectangle(HDC dc, const RECT& rect, COLORREF color) {
 // Coverage is the share of a 4 × 4 grid of sample points inside the circle.
 void fillDisc(HDC dc, double centreX, double centreY, double radius, COLORREF color) {
   const DeviceContext* context = findDeviceContext(dc);
-  if (context == nullptr) return;
+  if (context == nullptr || context->surface == nullptr) return;
   const int left = int(std::floor(centreX - radius));
   const int top = int(std::floor(centreY - radius));
   const int right = int(std::ceil(centreX + radius));
@@ -33,7 +33,7 @@ void fillDisc(HDC dc, double centreX, double centreY, double radius, COLORREF co
         const double dy = y + (sample / 4 + 0.5) / 4 - centreY;
         if (dx * dx + dy * dy <= radius * radius) ++inside;
       }
-      screen().blend(context->clip, context->origin.x + x, context->origin.y + y, color,
+      context->surface->blend(context->clip, context->origin.x + x, context->origin.y + y, color,
                      inside * 255 / 16);
     }
   }

@@ -52,9 +52,9 @@ DWORD WINAPI GetSysColor(int nIndex) {
 int WINAPI GetSystemMetrics(int nIndex) {
   switch (nIndex) {
     case SM_CXSCREEN:
-      return platform::currentHost().framebuffer().width();
+      return platform::currentHost().screenSize().cx;
     case SM_CYSCREEN:
-      return platform::currentHost().framebuffer().height();
+      return platform::currentHost().screenSize().cy;
     case SM_CYCAPTION:
       return 23;
     case SM_CXBORDER:

@@ -23,6 +23,8 @@ int textWidth(FontFace& face, std::string_view text) {
 
 void drawTextLine(const DeviceContext& dc, int x, int top, std::string_view text,
                   const RECT* limit) {
+  if (dc.surface == nullptr) return;
+  Framebuffer& surface = *dc.surface;
   FontFace& face = selectedFace(dc);
   Region clip = dc.clip;
   if (limit != nullptr) clip.intersect(offsetBy(*limit, dc.origin.x, dc.origin.y));
@@ -31,7 +33,7 @@ void drawTextLine(const DeviceContext& dc, int x, int top, std::string_view text
   if (dc.backgroundMode == OPAQUE) {
     const RECT cell{left, dc.origin.y + top, left + textWidth(face, text),
                     dc.origin.y + top + face.height()};
-    screen().fill(clip, cell, dc.backgroundColor);
+    surface.fill(clip, cell, dc.backgroundColor);
   }
   // A glyph wholly outside the clip is only stepped over: a long line mostly is.
   const RECT bounds = clip.bounds();
@@ -47,7 +49,7 @@ void drawTextLine(const DeviceContext& dc, int x, int top, std::string_view text
     for (int row = 0; row < glyph.height; ++row) {
       for (int column = 0; column < glyph.width; ++column) {
         const int coverage = glyph.coverage[std::size_t(row) * glyph.width + column];
-        screen().blend(clip, pen + glyph.left + column, baseline - glyph.top + row, dc.textColor,
+        surface.blend(clip, pen + glyph.left + column, baseline - glyph.top + row, dc.textColor,
                        coverage);
       }
     }

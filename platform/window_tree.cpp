@@ -54,8 +54,8 @@ Window& desktop() {
     root = window.get();
     table().byHandle.emplace(reinterpret_cast<UINT_PTR>(root->handle), std::move(window));
   }
-  const Framebuffer& screen = currentHost().framebuffer();
-  root->rect = {0, 0, screen.width(), screen.height()};
+  const SIZE screen = currentHost().screenSize();
+  root->rect = {0, 0, screen.cx, screen.cy};
   return *root;
 }
 
@@ -108,6 +108,12 @@ void placeBelow(Window& window, Window* after) {
 
 bool isTopLevel(const Window& window) {
   return window.parent == &desktop();
+}
+
+Window* topLevelOf(Window& window) {
+  Window* w = &window;
+  while (w->parent != nullptr && !isTopLevel(*w)) w = w->parent;
+  return w->parent == nullptr ? nullptr : w;
 }
 
 bool isShownOnScreen(const Window& window) {

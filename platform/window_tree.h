@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <windows.h>
 
+#include "platform/framebuffer.h"
 #include "platform/window_class.h"
 
 namespace platform {
@@ -31,6 +33,9 @@ struct Window {
   bool erasePending = false;
   bool framePending = false;
   bool destroying = false;
+  // Top-level windows only: the pixels the window and its children draw into, made when it
+  // first draws (window_surfaces.h).
+  std::unique_ptr<Framebuffer> surface;
 };
 
 // The window behind a handle, or null for a handle that names no live window.
@@ -49,6 +54,8 @@ void attachToParent(Window& window, Window& parent);
 void placeBelow(Window& window, Window* after);
 
 bool isTopLevel(const Window& window);
+// The top-level window that window is or lies in; null for the desktop.
+Window* topLevelOf(Window& window);
 // Visible, and every ancestor up to the desktop visible too.
 bool isShownOnScreen(const Window& window);
 // Offsets of the client area inside the window rectangle, from the styles.

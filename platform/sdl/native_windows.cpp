@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/host.h"
 #include "platform/host_text.h"
 #include "platform/icons.h"
 #include "platform/region.h"
@@ -18,6 +19,15 @@ constexpr std::size_t changedRectLimit = 8;
 RECT clientOnScreen(const Window& window) {
   const POINT origin = clientOriginOnScreen(window);
   return offsetBy(clientRect(window), origin.x, origin.y);
+}
+
+RECT sizeOf(const RECT& rect) {
+  return {0, 0, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+POINT clientInSurface(const Window& window) {
+  const RECT inner = clientRectInWindow(window);
+  return {inner.left, inner.top};
 }
 
 std::string titleOf(HWND window) {
@@ -109,6 +119,7 @@ void NativeWindows::open(HWND handle) {
   Shown shown;
   shown.window = handle;
   shown.client = clientOnScreen(window);
+  shown.clientInSurface = clientInSurface(window);
   shown.title = titleOf(handle);
   const RECT& client = shown.client;
   // As on Windows, only windows without an owner appear in the taskbar.
@@ -136,7 +147,9 @@ void NativeWindows::update(Shown& shown) {
     SDL_SetWindowTitle(shown.native, shown.title.c_str());
     setX11Title(shown.native, shown.title);
   }
-  const RECT client = clientOnScreen(*findWindow(shown.window));
+  const Window& window = *findWindow(shown.window);
+  const RECT client = clientOnScreen(window);
+  shown.clientInSurface = clientInSurface(window);
   if (sameRect(client, shown.client)) return;
   if (client.left != shown.client.left || client.top != shown.client.top) {
     SDL_SetWindowPosition(shown.native, client.left, client.top);
@@ -151,25 +164,24 @@ void NativeWindows::update(Shown& shown) {
 }
 
 void NativeWindows::markAll(Shown& shown) {
-  const RECT visible = intersection(shown.client, screen_.bounds());
   shown.changed.clear();
-  if (rectIsEmpty(visible)) return;
-  shown.changed.push_back(sdlRect(offsetBy(visible, -shown.client.left, -shown.client.top)));
+  const RECT whole = sizeOf(shown.client);
+  if (!rectIsEmpty(whole)) shown.changed.push_back(sdlRect(whole));
 }
 
-void NativeWindows::markChanged(const RECT& screenArea) {
-  for (Shown& shown : shown_) {
-    const RECT part = intersection(intersection(screenArea, shown.client), screen_.bounds());
-    if (rectIsEmpty(part)) continue;
-    RECT inWindow = offsetBy(part, -shown.client.left, -shown.client.top);
-    if (shown.changed.size() >= changedRectLimit) {
-      for (const SDL_Rect& earlier : shown.changed) {
-        inWindow = boundingUnion(inWindow, winRect(earlier));
-      }
-      shown.changed.clear();
+void NativeWindows::markChanged(HWND topLevel, const RECT& area) {
+  Shown* shown = find(topLevel);
+  if (shown == nullptr) return;
+  const POINT at = shown->clientInSurface;
+  RECT inClient = intersection(offsetBy(area, -at.x, -at.y), sizeOf(shown->client));
+  if (rectIsEmpty(inClient)) return;
+  if (shown->changed.size() >= changedRectLimit) {
+    for (const SDL_Rect& earlier : shown->changed) {
+      inClient = boundingUnion(inClient, winRect(earlier));
     }
-    shown.changed.push_back(sdlRect(inWindow));
+    shown->changed.clear();
   }
+  shown->changed.push_back(sdlRect(inClient));
 }
 
 void NativeWindows::showChanges() {
@@ -178,26 +190,33 @@ void NativeWindows::showChanges() {
   }
 }
 
-// Our screen holds 0x00RRGGBB pixels; SDL converts them to the native surface's format, which
-// on X11 is usually the same, so the copy is a plain copy of rows.
+// Our surfaces hold 0x00RRGGBB pixels; SDL converts them to the native surface's format, which
+// on X11 is usually the same, so the copy is a plain copy of rows. A window that has not drawn
+// yet shows nothing until it does.
 void NativeWindows::copyToNative(Shown& shown) {
   SDL_Surface* surface = SDL_GetWindowSurface(shown.native);
-  if (surface == nullptr) {
-    shown.changed.clear();
-    return;
+  const Framebuffer* pixels = windowSurface(shown.window);
+  std::vector<SDL_Rect> copied;
+  const POINT at = shown.clientInSurface;
+  // The surfaces may lag behind a resize until the window draws again.
+  const RECT drawn = pixels != nullptr ? offsetBy(pixels->bounds(), -at.x, -at.y) : RECT{};
+  const RECT shared =
+      intersection(drawn, surface != nullptr ? RECT{0, 0, surface->w, surface->h} : RECT{});
+  for (const SDL_Rect& changed : shown.changed) {
+    const RECT part = intersection(winRect(changed), shared);
+    if (rectIsEmpty(part)) continue;
+    const std::uint32_t* from = pixels->pixels().data() +
+                                std::size_t(part.top + at.y) * pixels->width() + (part.left + at.x);
+    auto* to = static_cast<Uint8*>(surface->pixels) + part.top * surface->pitch +
+               part.left * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(part.right - part.left, part.bottom - part.top, SDL_PIXELFORMAT_RGB888, from,
+                      pixels->width() * 4, surface->format->format, to, surface->pitch);
+    copied.push_back(sdlRect(part));
   }
-  const int screenPitch = screen_.width() * 4;
-  for (const SDL_Rect& rect : shown.changed) {
-    const std::uint32_t* from = screen_.pixels().data() +
-                                (shown.client.top + rect.y) * screen_.width() +
-                                (shown.client.left + rect.x);
-    auto* to = static_cast<Uint8*>(surface->pixels) + rect.y * surface->pitch +
-               rect.x * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB888, from, screenPitch,
-                      surface->format->format, to, surface->pitch);
-  }
-  SDL_UpdateWindowSurfaceRects(shown.native, shown.changed.data(), int(shown.changed.size()));
   shown.changed.clear();
+  if (!copied.empty()) {
+    SDL_UpdateWindowSurfaceRects(shown.native, copied.data(), int(copied.size()));
+  }
 }
 
 HWND NativeWindows::windowOf(Uint32 nativeId) const {

@@ -7,24 +7,24 @@
 
 #include <windows.h>
 
-#include "platform/framebuffer.h"
 
 namespace platform {
 
 // The desktop windows that show the program's visible top-level windows: one native window per
 // top-level window, as large as its client area and placed where that area lies on our screen.
-// The native window manager draws the frame; the pixels inside come from our screen.
+// The desktop frames it; the pixels inside come from the client area of the window's surface.
 class NativeWindows {
  public:
-  explicit NativeWindows(const Framebuffer& screen) : screen_(screen) {}
+  NativeWindows() = default;
   ~NativeWindows();
   NativeWindows(const NativeWindows&) = delete;
   NativeWindows& operator=(const NativeWindows&) = delete;
 
   // Opens, retitles, moves and closes native windows until they match the top-level windows.
   void follow();
-  // Notes a changed screen area; showChanges copies it into the native windows it touches.
-  void markChanged(const RECT& screenArea);
+  // Notes a changed area of a top-level window's surface (window coordinates); showChanges
+  // copies what of it lies in the client area into the native window.
+  void markChanged(HWND topLevel, const RECT& area);
   void showChanges();
 
   // The top-level window that a native window shows, or null.
@@ -40,6 +40,7 @@ class NativeWindows {
     SDL_Window* native = nullptr;
     std::string title;  // As the native window shows it, in UTF-8.
     RECT client{};      // The client area on our screen when last followed.
+    POINT clientInSurface{};  // Where the client area starts in the window's surface.
     std::vector<SDL_Rect> changed;
   };
 
@@ -52,7 +53,6 @@ class NativeWindows {
   Shown* find(HWND window);
   Shown* find(Uint32 nativeId);
 
-  const Framebuffer& screen_;
   std::vector<Shown> shown_;
 };
 

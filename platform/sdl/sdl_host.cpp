@@ -87,7 +87,7 @@ std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
   return std::unique_ptr<SdlHost>(new SdlHost(display.w, display.h));
 }
 
-SdlHost::SdlHost(int width, int height) : screen_(width, height), windows_(screen_) {}
+SdlHost::SdlHost(int width, int height) : screenSize_{width, height} {}
 
 SdlHost::~SdlHost() {
   connectDesktopClipboard({});

@@ -13,15 +13,18 @@ namespace platform {
 
 // The host on a real desktop, through SDL2: every visible top-level window is a native window
 // (see NativeWindows), and the desktop's input becomes the messages Windows would post. Our
-// screen is as large as the desktop's first display, so windows are placed as on it.
+// screen is as large as the desktop's first display, so windows are placed as on it; no pixels
+// are kept for it, as each window draws on its own surface.
 class SdlHost final : public Host {
  public:
   // Null when no display can be opened; `why` then holds SDL's reason.
   static std::unique_ptr<SdlHost> open(std::string& why);
   ~SdlHost() override;
 
-  Framebuffer& framebuffer() override { return screen_; }
-  void present(const RECT& changed) override { windows_.markChanged(changed); }
+  SIZE screenSize() const override { return screenSize_; }
+  void present(HWND topLevel, const RECT& changed) override {
+    windows_.markChanged(topLevel, changed);
+  }
   // Brings the native windows up to date, then sleeps in SDL_WaitEvent until the desktop has
   // something for us; everything that arrived is handed on before returning.
   bool waitForInput() override;
@@ -48,7 +51,7 @@ class SdlHost final : public Host {
   bool screenPoint(Uint32 nativeId, int x, int y, POINT& screen) const;
 
   VideoSubsystem video_;
-  Framebuffer screen_;
+  SIZE screenSize_;
   NativeWindows windows_;
   std::array<BYTE, SDL_NUM_SCANCODES> pressedKeys_{};
   bool focusChanged_ = false;

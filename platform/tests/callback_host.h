@@ -11,8 +11,8 @@ class CallbackHost final : public platform::Host {
  public:
   explicit CallbackHost(std::function<bool()> onWait) : onWait_(std::move(onWait)) {}
 
-  platform::Framebuffer& framebuffer() override { return screen_.framebuffer(); }
-  void present(const RECT& changed) override { screen_.present(changed); }
+  SIZE screenSize() const override { return screen_.screenSize(); }
+  void present(HWND, const RECT&) override {}
   bool waitForInput() override { return onWait_ && onWait_(); }
 
  private:

@@ -3,7 +3,7 @@
 #include "platform/clipboard.h"
 #include "platform/input.h"
 #include "platform/nonclient_frame.h"
-#include "platform/png_writer.h"
+#include "platform/screenshot.h"
 
 ScriptHost::ScriptHost(int screenWidth, int screenHeight, std::istream& script, std::ostream& out,
                        std::ostream& errors)
@@ -51,5 +51,5 @@ bool ScriptHost::closeBoxOnScreen(HWND window, RECT& box) {
 }
 
 bool ScriptHost::writeShot(const std::string& file, const RECT& area) {
-  return platform::writePng(file, framebuffer(), area);
+  return platform::writeScreenPicture(file, area);
 }

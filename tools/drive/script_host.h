@@ -15,8 +15,8 @@ class ScriptHost final : public platform::Host, private InputDevice {
   ScriptHost(int screenWidth, int screenHeight, std::istream& script, std::ostream& out,
              std::ostream& errors);
 
-  platform::Framebuffer& framebuffer() override { return screen_.framebuffer(); }
-  void present(const RECT& changed) override { screen_.present(changed); }
+  SIZE screenSize() const override { return screen_.screenSize(); }
+  void present(HWND, const RECT&) override {}
   bool waitForInput() override;
   // Called each time the program waits for input, before anything is carried out.
   void setWaitObserver(std::function<void()> observer) { waitObserver_ = std::move(observer); }
