@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/font_file_stream.h"
+
 namespace platform {
 namespace {
 
@@ -79,7 +81,7 @@ FontFace::FontFace(int pixelSize) : faces_(std::make_unique<Faces>()) {
     const FontFile file = findFontFile(family, pixelSize);
     FT_Face face = nullptr;
     if (file.path.empty() ||
-        FT_New_Face(faces_->library, file.path.c_str(), file.index, &face) != 0) {
+        openFaceByReading(faces_->library, file.path.c_str(), file.index, &face) != 0) {
       continue;
     }
     setPixelSize(face, pixelSize);
