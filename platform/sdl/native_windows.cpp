@@ -30,10 +30,11 @@ POINT clientInSurface(const Window& window) {
   return {inner.left, inner.top};
 }
 
-std::string titleOf(HWND window) {
+// The window's text as the program wrote it (GBK); it is converted only when it changes.
+std::string gbkTitleOf(HWND window) {
   std::string text(std::size_t(GetWindowTextLengthA(window)) + 1, '\0');
   text.resize(std::size_t(GetWindowTextA(window, text.data(), int(text.size()))));
-  return gbkToUtf8(text);
+  return text;
 }
 
 SDL_Rect sdlRect(const RECT& rect) {
@@ -120,7 +121,8 @@ void NativeWindows::open(HWND handle) {
   shown.window = handle;
   shown.client = clientOnScreen(window);
   shown.clientInSurface = clientInSurface(window);
-  shown.title = titleOf(handle);
+  shown.gbkTitle = gbkTitleOf(handle);
+  shown.title = gbkToUtf8(shown.gbkTitle);
   const RECT& client = shown.client;
   // As on Windows, only windows without an owner appear in the taskbar.
   const Uint32 flags = SDL_WINDOW_HIDDEN | (window.owner != nullptr ? SDL_WINDOW_SKIP_TASKBAR : 0);
@@ -141,9 +143,10 @@ void NativeWindows::open(HWND handle) {
 }
 
 void NativeWindows::update(Shown& shown) {
-  std::string title = titleOf(shown.window);
-  if (title != shown.title) {
-    shown.title = std::move(title);
+  std::string gbkTitle = gbkTitleOf(shown.window);
+  if (gbkTitle != shown.gbkTitle) {
+    shown.gbkTitle = std::move(gbkTitle);
+    shown.title = gbkToUtf8(shown.gbkTitle);
     SDL_SetWindowTitle(shown.native, shown.title.c_str());
     setX11Title(shown.native, shown.title);
   }
@@ -175,6 +178,11 @@ void NativeWindows::markChanged(HWND topLevel, const RECT& area) {
   const POINT at = shown->clientInSurface;
   RECT inClient = intersection(offsetBy(area, -at.x, -at.y), sizeOf(shown->client));
   if (rectIsEmpty(inClient)) return;
+  // A control often draws the same part more than once for one key (its text, then its caret).
+  for (const SDL_Rect& earlier : shown->changed) {
+    const RECT before = winRect(earlier);
+    if (sameRect(intersection(before, inClient), inClient)) return;
+  }
   if (shown->changed.size() >= changedRectLimit) {
     for (const SDL_Rect& earlier : shown->changed) {
       inClient = boundingUnion(inClient, winRect(earlier));
