@@ -6,6 +6,7 @@
 #include "platform/host_text.h"
 #include "platform/icons.h"
 #include "platform/region.h"
+#include "platform/sdl/scaled_copy.h"
 #include "platform/sdl/x11_titles.h"
 #include "platform/window_tree.h"
 
@@ -113,9 +114,10 @@ void NativeWindows::open(HWND handle) {
   const RECT& client = shown.client;
   // As on Windows, only windows without an owner appear in the taskbar.
   const Uint32 flags = SDL_WINDOW_HIDDEN | (window.owner != nullptr ? SDL_WINDOW_SKIP_TASKBAR : 0);
-  shown.native = SDL_CreateWindow(shown.title.c_str(), client.left, client.top,
-                                  std::max(1, int(client.right - client.left)),
-                                  std::max(1, int(client.bottom - client.top)), flags);
+  shown.native = SDL_CreateWindow(
+      shown.title.c_str(), scale_.toDesktop(client.left), scale_.toDesktop(client.top),
+      scale_.toDesktop(std::max(1, int(client.right - client.left))),
+      scale_.toDesktop(std::max(1, int(client.bottom - client.top))), flags);
   // Without a native window ours stays unseen; nothing better can be done about it.
   if (shown.native == nullptr) return;
   setX11Title(shown.native, shown.title);
@@ -139,12 +141,14 @@ void NativeWindows::update(Shown& shown) {
   const RECT client = clientOnScreen(*findWindow(shown.window));
   if (sameRect(client, shown.client)) return;
   if (client.left != shown.client.left || client.top != shown.client.top) {
-    SDL_SetWindowPosition(shown.native, client.left, client.top);
+    SDL_SetWindowPosition(shown.native, scale_.toDesktop(client.left),
+                          scale_.toDesktop(client.top));
   }
   const SDL_Rect size = sdlRect(client);
   if (size.w != shown.client.right - shown.client.left ||
       size.h != shown.client.bottom - shown.client.top) {
-    SDL_SetWindowSize(shown.native, std::max(1, size.w), std::max(1, size.h));
+    SDL_SetWindowSize(shown.native, scale_.toDesktop(std::max(1, size.w)),
+                      scale_.toDesktop(std::max(1, size.h)));
   }
   shown.client = client;
   markAll(shown);
@@ -179,22 +183,19 @@ void NativeWindows::showChanges() {
 }
 
 // Our screen holds 0x00RRGGBB pixels; SDL converts them to the native surface's format, which
-// on X11 is usually the same, so the copy is a plain copy of rows.
+// on X11 is usually the same, so the copy is a plain copy of rows. On a scaled desktop each
+// changed rectangle goes out enlarged, and only it.
 void NativeWindows::copyToNative(Shown& shown) {
   SDL_Surface* surface = SDL_GetWindowSurface(shown.native);
   if (surface == nullptr) {
     shown.changed.clear();
     return;
   }
-  const int screenPitch = screen_.width() * 4;
-  for (const SDL_Rect& rect : shown.changed) {
-    const std::uint32_t* from = screen_.pixels().data() +
-                                (shown.client.top + rect.y) * screen_.width() +
-                                (shown.client.left + rect.x);
-    auto* to = static_cast<Uint8*>(surface->pixels) + rect.y * surface->pitch +
-               rect.x * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB888, from, screenPitch,
-                      surface->format->format, to, surface->pitch);
+  for (SDL_Rect& rect : shown.changed) {
+    const RECT onScreen = offsetBy(winRect(rect), shown.client.left, shown.client.top);
+    rect = scale_.toDesktop(rect);
+    copyEnlarged(screen_.pixels().data(), screen_.width(), onScreen, scale_.factor, surface,
+                 {rect.x, rect.y});
   }
   SDL_UpdateWindowSurfaceRects(shown.native, shown.changed.data(), int(shown.changed.size()));
   shown.changed.clear();

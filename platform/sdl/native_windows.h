@@ -8,15 +8,17 @@
 #include <windows.h>
 
 #include "platform/framebuffer.h"
+#include "platform/sdl/scale_mapping.h"
 
 namespace platform {
 
 // The desktop windows that show the program's visible top-level windows: one native window per
 // top-level window, as large as its client area and placed where that area lies on our screen.
-// The native window manager draws the frame; the pixels inside come from our screen.
+// The native window manager draws the frame; the pixels inside come from our screen. On a
+// scaled desktop, places, sizes and pixels are enlarged by the scale's factor.
 class NativeWindows {
  public:
-  explicit NativeWindows(const Framebuffer& screen) : screen_(screen) {}
+  NativeWindows(const Framebuffer& screen, ScaleMapping scale) : screen_(screen), scale_(scale) {}
   ~NativeWindows();
   NativeWindows(const NativeWindows&) = delete;
   NativeWindows& operator=(const NativeWindows&) = delete;
@@ -53,6 +55,7 @@ class NativeWindows {
   Shown* find(Uint32 nativeId);
 
   const Framebuffer& screen_;
+  const ScaleMapping scale_;
   std::vector<Shown> shown_;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/clipboard.h"
 #include "platform/host_text.h"
 #include "platform/input.h"
+#include "platform/sdl/desktop_scale.h"
 #include "platform/sdl/key_table.h"
 #include "platform/sdl/x11_errors.h"
 
@@ -84,10 +85,13 @@ std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
     return nullptr;
   }
   connectDesktopClipboard({readDesktopClipboard, writeDesktopClipboard});
-  return std::unique_ptr<SdlHost>(new SdlHost(display.w, display.h));
+  const ScaleMapping scale{desktopScale(display.w, display.h)};
+  return std::unique_ptr<SdlHost>(
+      new SdlHost(display.w / scale.factor, display.h / scale.factor, scale));
 }
 
-SdlHost::SdlHost(int width, int height) : screen_(width, height), windows_(screen_) {}
+SdlHost::SdlHost(int width, int height, ScaleMapping scale)
+    : scale_(scale), screen_(width, height), windows_(screen_, scale) {}
 
 SdlHost::~SdlHost() {
   connectDesktopClipboard({});
@@ -144,7 +148,7 @@ void SdlHost::onWindowEvent(const SDL_Event& event) {
 bool SdlHost::screenPoint(Uint32 nativeId, int x, int y, POINT& screen) const {
   const HWND window = windows_.windowOf(nativeId);
   if (window == nullptr) return false;
-  screen = {x, y};
+  screen = scale_.fromDesktop(x, y);
   return ClientToScreen(window, &screen) != FALSE;
 }
 
@@ -195,7 +199,7 @@ void SdlHost::onExposed(const SDL_WindowEvent& event) {
 }
 
 void SdlHost::onMoved(const SDL_WindowEvent& event) {
-  windows_.moved(event.windowID, event.data1, event.data2);
+  windows_.moved(event.windowID, scale_.fromDesktop(event.data1), scale_.fromDesktop(event.data2));
 }
 
 // A native window that is already closed reports losing the focus too; that is no change.
