@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_host.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/clipboard.h"
@@ -53,6 +54,15 @@ bool chooseDesktopDrivers() {
   return true;
 }
 
+// SDL 2 has no plain window framebuffer on Wayland: there the pixels must go through a renderer,
+// or no window ever appears.
+void showWaylandWindows() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "wayland") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+  }
+}
+
 std::optional<std::string> readDesktopClipboard() {
   if (!SDL_HasClipboardText()) return std::nullopt;
   char* text = SDL_GetClipboardText();
@@ -78,6 +88,7 @@ std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
     why = SDL_GetError();
     return nullptr;
   }
+  showWaylandWindows();
   SDL_DisplayMode display;
   if (SDL_GetDesktopDisplayMode(0, &display) != 0) {
     why = SDL_GetError();
