@@ -7,6 +7,7 @@
 #include "platform/host_text.h"
 #include "platform/icons.h"
 #include "platform/region.h"
+#include "platform/sdl/scaled_copy.h"
 #include "platform/sdl/x11_titles.h"
 #include "platform/window_tree.h"
 
@@ -126,9 +127,10 @@ void NativeWindows::open(HWND handle) {
   const RECT& client = shown.client;
   // As on Windows, only windows without an owner appear in the taskbar.
   const Uint32 flags = SDL_WINDOW_HIDDEN | (window.owner != nullptr ? SDL_WINDOW_SKIP_TASKBAR : 0);
-  shown.native = SDL_CreateWindow(shown.title.c_str(), client.left, client.top,
-                                  std::max(1, int(client.right - client.left)),
-                                  std::max(1, int(client.bottom - client.top)), flags);
+  shown.native = SDL_CreateWindow(
+      shown.title.c_str(), scale_.toDesktop(client.left), scale_.toDesktop(client.top),
+      scale_.toDesktop(std::max(1, int(client.right - client.left))),
+      scale_.toDesktop(std::max(1, int(client.bottom - client.top))), flags);
   // Without a native window ours stays unseen; nothing better can be done about it.
   if (shown.native == nullptr) return;
   setX11Title(shown.native, shown.title);
@@ -155,12 +157,14 @@ void NativeWindows::update(Shown& shown) {
   shown.clientInSurface = clientInSurface(window);
   if (sameRect(client, shown.client)) return;
   if (client.left != shown.client.left || client.top != shown.client.top) {
-    SDL_SetWindowPosition(shown.native, client.left, client.top);
+    SDL_SetWindowPosition(shown.native, scale_.toDesktop(client.left),
+                          scale_.toDesktop(client.top));
   }
   const SDL_Rect size = sdlRect(client);
   if (size.w != shown.client.right - shown.client.left ||
       size.h != shown.client.bottom - shown.client.top) {
-    SDL_SetWindowSize(shown.native, std::max(1, size.w), std::max(1, size.h));
+    SDL_SetWindowSize(shown.native, scale_.toDesktop(std::max(1, size.w)),
+                      scale_.toDesktop(std::max(1, size.h)));
   }
   shown.client = client;
   markAll(shown);
@@ -199,8 +203,9 @@ void NativeWindows::showChanges() {
 }
 
 // Our surfaces hold 0x00RRGGBB pixels; SDL converts them to the native surface's format, which
-// on X11 is usually the same, so the copy is a plain copy of rows. A window that has not drawn
-// yet shows nothing until it does.
+// on X11 is usually the same, so the copy is a plain copy of rows. On a scaled desktop each
+// changed rectangle goes out enlarged, and only it. A window that has not drawn yet shows
+// nothing until it does.
 void NativeWindows::copyToNative(Shown& shown) {
   SDL_Surface* surface = SDL_GetWindowSurface(shown.native);
   const Framebuffer* pixels = windowSurface(shown.window);
@@ -208,18 +213,17 @@ void NativeWindows::copyToNative(Shown& shown) {
   const POINT at = shown.clientInSurface;
   // The surfaces may lag behind a resize until the window draws again.
   const RECT drawn = pixels != nullptr ? offsetBy(pixels->bounds(), -at.x, -at.y) : RECT{};
-  const RECT shared =
-      intersection(drawn, surface != nullptr ? RECT{0, 0, surface->w, surface->h} : RECT{});
+  const int factor = scale_.factor;
+  const RECT inNative =
+      surface != nullptr ? RECT{0, 0, surface->w / factor, surface->h / factor} : RECT{};
+  const RECT shared = intersection(drawn, inNative);
   for (const SDL_Rect& changed : shown.changed) {
     const RECT part = intersection(winRect(changed), shared);
     if (rectIsEmpty(part)) continue;
-    const std::uint32_t* from = pixels->pixels().data() +
-                                std::size_t(part.top + at.y) * pixels->width() + (part.left + at.x);
-    auto* to = static_cast<Uint8*>(surface->pixels) + part.top * surface->pitch +
-               part.left * surface->format->BytesPerPixel;
-    SDL_ConvertPixels(part.right - part.left, part.bottom - part.top, SDL_PIXELFORMAT_RGB888, from,
-                      pixels->width() * 4, surface->format->format, to, surface->pitch);
-    copied.push_back(sdlRect(part));
+    const SDL_Rect onDesktop = scale_.toDesktop(sdlRect(part));
+    copyEnlarged(pixels->pixels().data(), pixels->width(), offsetBy(part, at.x, at.y), factor,
+                 surface, {onDesktop.x, onDesktop.y});
+    copied.push_back(onDesktop);
   }
   shown.changed.clear();
   if (!copied.empty()) {

@@ -7,15 +7,17 @@
 
 #include <windows.h>
 
+#include "platform/sdl/scale_mapping.h"
 
 namespace platform {
 
 // The desktop windows that show the program's visible top-level windows: one native window per
 // top-level window, as large as its client area and placed where that area lies on our screen.
 // The desktop frames it; the pixels inside come from the client area of the window's surface.
+// On a scaled desktop, places, sizes and pixels are enlarged by the scale's factor.
 class NativeWindows {
  public:
-  NativeWindows() = default;
+  explicit NativeWindows(ScaleMapping scale) : scale_(scale) {}
   ~NativeWindows();
   NativeWindows(const NativeWindows&) = delete;
   NativeWindows& operator=(const NativeWindows&) = delete;
@@ -54,6 +56,7 @@ class NativeWindows {
   Shown* find(HWND window);
   Shown* find(Uint32 nativeId);
 
+  const ScaleMapping scale_;
   std::vector<Shown> shown_;
 };
 

@@ -1,11 +1,13 @@
 #include "platform/sdl/sdl_host.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "platform/clipboard.h"
 #include "platform/host_text.h"
 #include "platform/input.h"
+#include "platform/sdl/desktop_scale.h"
 #include "platform/sdl/key_table.h"
 #include "platform/sdl/x11_errors.h"
 
@@ -52,6 +54,15 @@ bool chooseDesktopDrivers() {
   return true;
 }
 
+// SDL 2 has no plain window framebuffer on Wayland: there the pixels must go through a renderer,
+// or no window ever appears.
+void showWaylandWindows() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::string_view(driver) == "wayland") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+  }
+}
+
 std::optional<std::string> readDesktopClipboard() {
   if (!SDL_HasClipboardText()) return std::nullopt;
   char* text = SDL_GetClipboardText();
@@ -77,6 +88,7 @@ std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
     why = SDL_GetError();
     return nullptr;
   }
+  showWaylandWindows();
   SDL_DisplayMode display;
   if (SDL_GetDesktopDisplayMode(0, &display) != 0) {
     why = SDL_GetError();
@@ -84,10 +96,13 @@ std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
     return nullptr;
   }
   connectDesktopClipboard({readDesktopClipboard, writeDesktopClipboard});
-  return std::unique_ptr<SdlHost>(new SdlHost(display.w, display.h));
+  const ScaleMapping scale{desktopScale(display.w, display.h)};
+  return std::unique_ptr<SdlHost>(
+      new SdlHost(display.w / scale.factor, display.h / scale.factor, scale));
 }
 
-SdlHost::SdlHost(int width, int height) : screenSize_{width, height} {}
+SdlHost::SdlHost(int width, int height, ScaleMapping scale)
+    : scale_(scale), screenSize_{width, height}, windows_(scale) {}
 
 SdlHost::~SdlHost() {
   connectDesktopClipboard({});
@@ -144,7 +159,7 @@ void SdlHost::onWindowEvent(const SDL_Event& event) {
 bool SdlHost::screenPoint(Uint32 nativeId, int x, int y, POINT& screen) const {
   const HWND window = windows_.windowOf(nativeId);
   if (window == nullptr) return false;
-  screen = {x, y};
+  screen = scale_.fromDesktop(x, y);
   return ClientToScreen(window, &screen) != FALSE;
 }
 
@@ -195,7 +210,7 @@ void SdlHost::onExposed(const SDL_WindowEvent& event) {
 }
 
 void SdlHost::onMoved(const SDL_WindowEvent& event) {
-  windows_.moved(event.windowID, event.data1, event.data2);
+  windows_.moved(event.windowID, scale_.fromDesktop(event.data1), scale_.fromDesktop(event.data2));
 }
 
 // A native window that is already closed reports losing the focus too; that is no change.

@@ -13,8 +13,9 @@ namespace platform {
 
 // The host on a real desktop, through SDL2: every visible top-level window is a native window
 // (see NativeWindows), and the desktop's input becomes the messages Windows would post. Our
-// screen is as large as the desktop's first display, so windows are placed as on it; no pixels
-// are kept for it, as each window draws on its own surface.
+// screen is as large as the desktop's first display, so windows are placed as on it; on a
+// scaled desktop (see desktopScale) it is that display divided by the scale. No pixels are kept
+// for the screen, as each window draws on its own surface.
 class SdlHost final : public Host {
  public:
   // Null when no display can be opened; `why` then holds SDL's reason.
@@ -35,7 +36,7 @@ class SdlHost final : public Host {
     ~VideoSubsystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
   };
 
-  SdlHost(int width, int height);
+  SdlHost(int width, int height, ScaleMapping scale);
   void handle(const SDL_Event& event);
   void onMouseButton(const SDL_Event& event);
   void onMouseMotion(const SDL_Event& event);
@@ -47,10 +48,12 @@ class SdlHost final : public Host {
   void onMoved(const SDL_WindowEvent& event);
   void onFocusChange(const SDL_WindowEvent& event);
   void followDesktopFocus();
-  // The point on our screen of a point in a native window; false for a window not ours.
+  // The point on our screen of a point in a native window, in the desktop's pixels; false for a
+  // window not ours.
   bool screenPoint(Uint32 nativeId, int x, int y, POINT& screen) const;
 
   VideoSubsystem video_;
+  ScaleMapping scale_;
   SIZE screenSize_;
   NativeWindows windows_;
   std::array<BYTE, SDL_NUM_SCANCODES> pressedKeys_{};

@@ -1,10 +1,11 @@
 # Shared by the desktop scripts: a private X server on a free display number, ended on exit.
 # Source it, then call start_xvfb; DISPLAY then names the new server. Scripts that need more
-# cleaning up set extra_cleanup to a command.
+# cleaning up set extra_cleanup to a command; those that need another screen set xvfb_screen.
 
 xvfb_pid=""
 session_dir=$(mktemp -d)
 extra_cleanup=":"
+xvfb_screen=${xvfb_screen:-1024x768x24}
 
 end_session() {
   eval "$extra_cleanup"
@@ -20,10 +21,10 @@ trap 'exit 1' INT TERM
 # resets is refused.
 start_xvfb() {
   if [ -n "${1:-}" ]; then
-    Xvfb "$1" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    Xvfb "$1" -displayfd 3 -screen 0 "$xvfb_screen" -nolisten tcp -noreset \
       3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
   else
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$session_dir/display" \
+    Xvfb -displayfd 3 -screen 0 "$xvfb_screen" -nolisten tcp -noreset 3>"$session_dir/display" \
       2>"$session_dir/xvfb.log" &
   fi
   xvfb_pid=$!
