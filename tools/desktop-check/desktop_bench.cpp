@@ -206,6 +206,7 @@ bool measureLaunch(Display* display, const Options& options, Launch& result) {
   XSync(display, True);  // Events of the launches before are of no interest.
   const Clock::time_point start = Clock::now();
   const pid_t program = launch(options.command);
+  if (program < 0) return false;
   Window window = 0;
   const bool shown = waitForMappedWindow(display, program, window, result.window);
   if (shown) {
@@ -305,7 +306,8 @@ int main(int argc, char** argv) {
   for (int number = 1; number <= options.launches; ++number) {
     Launch result;
     if (!measureLaunch(display, options, result)) {
-      std::printf("launch %2d: %s showed no window within 10 s\n", number, options.command[0]);
+      std::printf("launch %2d: %s did not start or showed no window within 10 s\n", number,
+                  options.command[0]);
       XCloseDisplay(display);
       return 1;
     }

@@ -34,13 +34,16 @@ measure() {
   measured=$1
   measured_on=$2
   shift 2
-  echo
-  if "$bench" --launches "$launches" "$@" >"$session_dir/out" 2>&1; then
-    grep -v '^summary ' "$session_dir/out"
-    echo "$measured $measured_on $(sed -n 's/^summary //p' "$session_dir/out")" >>"$results"
-  else
+  for attempt in 1 2; do
+    echo
+    if "$bench" --launches "$launches" "$@" >"$session_dir/out" 2>&1; then
+      grep -v '^summary ' "$session_dir/out"
+      echo "$measured $measured_on $(sed -n 's/^summary //p' "$session_dir/out")" >>"$results"
+      return
+    fi
     cat "$session_dir/out"
-  fi
+    echo "desktop-bench failed (attempt $attempt of 2)"
+  done
 }
 
 # The value of FIELD (e.g. paint_ms) for NAME at SCREEN, or nothing.
