@@ -9,7 +9,7 @@ xvfb_screen=${xvfb_screen:-1024x768x24}
 
 end_session() {
   eval "$extra_cleanup"
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  stop_xvfb
   rm -rf "$session_dir"
 }
 trap end_session EXIT
@@ -18,14 +18,15 @@ trap 'exit 1' INT TERM
 # Xvfb picks the display number itself (-displayfd) and writes it once it accepts clients. A
 # number may be given instead (start_xvfb :71), for people who keep apart several servers. The
 # server must not reset when its last client goes (-noreset): a client that connects while it
-# resets is refused.
+# resets is refused. Its screen is 1024x768x24 unless xvfb_screen says otherwise.
 start_xvfb() {
+  rm -f "$session_dir/display"
   if [ -n "${1:-}" ]; then
-    Xvfb "$1" -displayfd 3 -screen 0 "$xvfb_screen" -nolisten tcp -noreset \
+    Xvfb "$1" -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp -noreset \
       3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
   else
-    Xvfb -displayfd 3 -screen 0 "$xvfb_screen" -nolisten tcp -noreset 3>"$session_dir/display" \
-      2>"$session_dir/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp -noreset \
+      3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
   fi
   xvfb_pid=$!
   for _ in $(seq 100); do
@@ -40,6 +41,12 @@ start_xvfb() {
   echo "Xvfb did not start:" >&2
   cat "$session_dir/xvfb.log" >&2
   return 1
+}
+
+# Ends the server, so that a script can start another one, of another size.
+stop_xvfb() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  xvfb_pid=""
 }
 
 # The id of the first visible window of a process, waiting up to ten seconds for it.

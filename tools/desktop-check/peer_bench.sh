@@ -1,0 +1,135 @@
+#!/bin/sh
+# alcohol75 beside its peers, each measured by desktop-bench under the same private X server: a
+# bare SDL2 window of the same size (bare-sdl-window, which presents only the changed rectangle,
+# and again presenting its whole surface) and xcalc. At 1024x768: first complete paint, the CPU
+# time used until then, key press to changed pixels and peak memory, medians of LAUNCHES launches
+# each (default 15), then alcohol75's idle cost over 5 s. Then under a second X server, of
+# 3840x2160, the same again, of which only peak memory goes into the table. Prints a table and
+# the ratios of alcohol75 to the bare window and to xcalc.
+#
+# Usage: peer_bench.sh ALCOHOL75 BARE_SDL_WINDOW DESKTOP_BENCH [LAUNCHES]
+# The keys (a digit, then Backspace) go to alcohol75's 75° volume box, after a click into it, and
+# only the box is watched for the change; the bare window changes a rectangle of the same place
+# and size; xcalc shows the keys in its display, which is watched. Figures vary with the load of
+# the machine, so ratios come from one run only.
+set -u
+program=$1
+bare=$2
+bench=$3
+launches=${4:-15}
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing; no figures"; exit 1; }
+done
+. "$(dirname "$0")/xvfb_session.sh"
+. "$(dirname "$0")/idle_cost.sh"
+results=$session_dir/results
+: >"$results"
+keys="--keys 5,BackSpace"
+volume_box=381,165,58,20
+
+# measure NAME SCREEN BENCH_OPTIONS... -- COMMAND...: runs desktop-bench, shows what it prints and
+# keeps its summary as a line "NAME SCREEN window=... paint_ms=... ..." in the results.
+measure() {
+  measured=$1
+  measured_on=$2
+  shift 2
+  for attempt in 1 2; do
+    echo
+    if "$bench" --launches "$launches" "$@" >"$session_dir/out" 2>&1; then
+      grep -v '^summary ' "$session_dir/out"
+      echo "$measured $measured_on $(sed -n 's/^summary //p' "$session_dir/out")" >>"$results"
+      return
+    fi
+    cat "$session_dir/out"
+    echo "desktop-bench failed (attempt $attempt of 2)"
+  done
+}
+
+# The value of FIELD (e.g. paint_ms) for NAME at SCREEN, or nothing.
+result() {
+  awk -v name="$1" -v screen="$2" -v field="$3" '$1 == name && $2 == screen {
+    for (i = 3; i <= NF; ++i) if (index($i, field "=") == 1) print substr($i, length(field) + 2)
+  }' "$results"
+}
+
+measure_screen() {
+  screen=$1
+  xvfb_screen=${screen}x24
+  start_xvfb || exit 1
+  echo
+  echo "== X server $DISPLAY, ${screen}x24, $launches launches of each =="
+  measure alcohol75 "$screen" --click 410,175 $keys --watch "$volume_box" -- "$program"
+  size=$(result alcohol75 "$screen" window)
+  measure bare "$screen" $keys --watch "$volume_box" -- "$bare" --size "${size:-529x296}"
+  [ "$screen" = 1024x768 ] &&
+    measure bare-whole "$screen" $keys --watch "$volume_box" -- "$bare" --size "${size:-529x296}" \
+      --whole
+  if command -v xcalc >/dev/null 2>&1; then
+    measure xcalc "$screen" $keys --watch 0,0,226,60 -- xcalc
+  else
+    echo
+    echo "xcalc missing (Debian packages x11-apps and xfonts-base): no comparison with it"
+  fi
+  [ "$screen" = 1024x768 ] && measure_idle
+  stop_xvfb
+}
+
+measure_idle() {
+  "$program" &
+  program_pid=$!
+  extra_cleanup='kill $program_pid 2>/dev/null'
+  if [ -n "$(window_of "$program_pid")" ]; then
+    sleep 1
+    idle=$(idle_cost "$program_pid" 5)
+  else
+    idle="no window appeared"
+  fi
+  kill "$program_pid" 2>/dev/null
+  wait "$program_pid" 2>/dev/null
+  extra_cleanup=":"
+}
+
+# ratio A B: A / B with two decimals, or "n/a" when either is missing.
+ratio() {
+  awk -v a="$1" -v b="$2" 'BEGIN {
+    if (a == "" || b == "" || a <= 0 || b <= 0) print "n/a"; else printf "%.2f\n", a / b
+  }'
+}
+
+print_table() {
+  echo
+  echo "== medians, $launches launches each (noisy: the machine's load varies) =="
+  printf '%-28s %12s %12s %14s %14s %14s\n' "" "first paint" "CPU to it" "key to pixels" \
+    "peak 1024x768" "peak 3840x2160"
+  for name in alcohol75 bare bare-whole xcalc; do
+    case $name in
+      alcohol75) label="alcohol75" ;;
+      bare) label="bare SDL2 window" ;;
+      bare-whole) label="bare SDL2, whole surface" ;;
+      xcalc) label="xcalc" ;;
+    esac
+    [ -n "$(result "$name" 1024x768 window)$(result "$name" 3840x2160 window)" ] || continue
+    awk -v label="$label" -v paint="$(result "$name" 1024x768 paint_ms)" \
+      -v cpu="$(result "$name" 1024x768 cpu_ms)" -v key="$(result "$name" 1024x768 key_ms)" \
+      -v small="$(result "$name" 1024x768 peak_kib)" -v big="$(result "$name" 3840x2160 peak_kib)" '
+      function ms(v) { return v == "" || v < 0 ? "-" : sprintf("%.1f ms", v) }
+      function fine(v) { return v == "" || v < 0 ? "-" : sprintf("%.2f ms", v) }
+      function mib(v) { return v == "" || v < 0 ? "-" : sprintf("%.1f MiB", v / 1024) }
+      BEGIN { printf "%-28s %12s %12s %14s %14s %14s\n", label, ms(paint), ms(cpu), fine(key),
+                     mib(small), mib(big) }'
+  done
+  echo
+  echo "alcohol75 / bare SDL2 window, first paint:        $(ratio \
+    "$(result alcohol75 1024x768 paint_ms)" "$(result bare 1024x768 paint_ms)")"
+  echo "alcohol75 / bare SDL2 window, CPU to first paint: $(ratio \
+    "$(result alcohol75 1024x768 cpu_ms)" "$(result bare 1024x768 cpu_ms)")"
+  echo "alcohol75 / xcalc, key to pixels:                 $(ratio \
+    "$(result alcohol75 1024x768 key_ms)" "$(result xcalc 1024x768 key_ms)")"
+  echo "alcohol75 at 1024x768, $idle"
+}
+
+idle="not measured"
+measure_screen 1024x768
+measure_screen 3840x2160
+print_table
