@@ -24,6 +24,16 @@ pixel() {
   convert "$session_dir/shot.png" -crop "1x1+$1" -depth 8 rgb:- | od -An -tu1 | xargs
 }
 
+# The picture arrives after the window is mapped: waits up to two seconds for a pixel to turn
+# grey, and prints what it is then.
+grey_after_a_while() {
+  for _ in $(seq 20); do
+    [ "$(pixel "$1")" = "240 240 240" ] && break
+    sleep 0.1
+  done
+  pixel "$1"
+}
+
 start_xvfb || fail "no X server"
 "$program" --size 300x200 &
 program_pid=$!
@@ -32,12 +42,7 @@ window=$(window_of "$program_pid")
 [ -n "$window" ] || fail "no window appeared"
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$size" = "300x200" ] || fail "the window is '$size', not 300x200"
-# The picture arrives after the window is mapped; give it a moment.
-for _ in $(seq 20); do
-  face=$(pixel 10+10)
-  [ "$face" = "240 240 240" ] && break
-  sleep 0.1
-done
+face=$(grey_after_a_while 10+10)
 [ "$face" = "240 240 240" ] || fail "the window's face is '$face', not grey"
 # The rectangle is cut to the window: it begins at 381,165 and so is missing from 300x200.
 xdotool windowfocus --sync "$window" key a
@@ -52,11 +57,7 @@ wait_for_exit "$program_pid"
 program_pid=$!
 window=$(window_of "$program_pid")
 [ -n "$window" ] || fail "no window appeared at the default size"
-for _ in $(seq 20); do
-  before=$(pixel 400+170)
-  [ "$before" = "240 240 240" ] && break
-  sleep 0.1
-done
+before=$(grey_after_a_while 400+170)
 [ "$before" = "240 240 240" ] || fail "before any key the rectangle is '$before', not grey"
 xdotool windowfocus --sync "$window" key a
 sleep 0.3
