@@ -15,6 +15,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 // Elsewhere the window needs a desktop. Without one there is no window to build, and the program
 // ends as it does when its window cannot be built, saying where it can run instead.
 int main() {
+  // The fonts are looked up by another process while SDL connects to the desktop.
+  platform::FontFace::startLoadingDefaultGuiFace();
   std::string why;
   if (!platform::installSdlHost(why)) {
     std::fprintf(stderr,

@@ -1,13 +1,13 @@
 #include "platform/font_face.h"
 
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
-#include <cstdlib>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "platform/font_file_stream.h"
+#include "platform/font_lookup.h"
+#include "platform/freetype_source.h"
+#include "platform/pcf_source.h"
 
 namespace platform {
 namespace {
@@ -17,80 +17,59 @@ constexpr int defaultGuiPixelSize = 12;
 // The families in order of preference; the last entry lets fontconfig pick any Chinese face.
 const char* const preferredFamilies[] = {"WenQuanYi Bitmap Song", "WenQuanYi Zen Hei", nullptr};
 
-struct FontFile {
-  std::string path;
-  int index = 0;
-};
-
-FontFile findFontFile(const char* family, int pixelSize) {
-  FcPattern* pattern = FcPatternCreate();
-  if (family != nullptr) FcPatternAddString(pattern, FC_FAMILY, (const FcChar8*)family);
-  FcPatternAddString(pattern, FC_LANG, (const FcChar8*)"zh-cn");
-  FcPatternAddDouble(pattern, FC_PIXEL_SIZE, pixelSize);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FontFile file;
-  FcChar8* matchedFamily = nullptr;
-  FcChar8* path = nullptr;
-  const bool wanted = match != nullptr &&
-                      FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
-                      (family == nullptr || std::string((const char*)matchedFamily) == family);
-  if (wanted && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-    file.path = (const char*)path;
-    FcPatternGetInteger(match, FC_INDEX, 0, &file.index);
+// A bitmap face in PCF is read by our own reader, which keeps only the glyphs taken: FreeType
+// would read the metrics of all its tens of thousands of glyphs as it opens it.
+std::unique_ptr<GlyphSource> openSource(const FontFile& file, int pixelSize) {
+  if (file.path.empty()) return nullptr;
+  if (file.index == 0) {
+    if (auto source = openPcfSource(file.path)) return source;
   }
-  if (match != nullptr) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
-  return file;
-}
-
-// Bitmap faces are used at their strike nearest the size; outline faces are scaled.
-void setPixelSize(FT_Face face, int pixelSize) {
-  if (face->num_fixed_sizes == 0 || FT_IS_SCALABLE(face)) {
-    FT_Set_Pixel_Sizes(face, 0, pixelSize);
-    return;
-  }
-  int best = 0;
-  for (int i = 1; i < face->num_fixed_sizes; ++i) {
-    if (std::abs(face->available_sizes[i].height - pixelSize) <
-        std::abs(face->available_sizes[best].height - pixelSize)) {
-      best = i;
-    }
-  }
-  FT_Select_Size(face, best);
+  return openFreeTypeSource(file.path, file.index, pixelSize);
 }
 
 }  // namespace
 
-struct FontFace::Faces {
-  FT_Library library = nullptr;
-  std::vector<FT_Face> faces;  // In order of preference.
+// The faces in order of preference: those opened so far, then the families not opened yet,
+// whose files are looked up as they are reached unless they are known already.
+class FontFace::Faces {
+ public:
+  Faces(int pixelSize, std::vector<FontFile> knownFiles)
+      : pixelSize_(pixelSize), knownFiles_(std::move(knownFiles)) {}
+
+  // The face at `position`, opening the next fallback family when the opened ones run out;
+  // null past the last face there is.
+  GlyphSource* at(std::size_t position) {
+    while (position >= opened_.size() && nextFamily_ < std::size(preferredFamilies)) {
+      const std::size_t family = nextFamily_++;
+      const FontFile file = family < knownFiles_.size()
+                                ? knownFiles_[family]
+                                : findFontFile(preferredFamilies[family], pixelSize_);
+      if (auto source = openSource(file, pixelSize_)) opened_.push_back(std::move(source));
+    }
+    return position < opened_.size() ? opened_[position].get() : nullptr;
+  }
+
+ private:
+  int pixelSize_;
+  std::vector<FontFile> knownFiles_;
+  std::size_t nextFamily_ = 0;
+  std::vector<std::unique_ptr<GlyphSource>> opened_;
 };
 
 FontFace& FontFace::defaultGuiFace() {
-  static FontFace face(defaultGuiPixelSize);
+  static FontFace face(defaultGuiPixelSize, finishFontLookup().value_or(std::vector<FontFile>{}));
   return face;
 }
 
-FontFace::FontFace(int pixelSize) : faces_(std::make_unique<Faces>()) {
-  FcInit();
-  FT_Init_FreeType(&faces_->library);
-  for (const char* family : preferredFamilies) {
-    const FontFile file = findFontFile(family, pixelSize);
-    FT_Face face = nullptr;
-    if (file.path.empty() ||
-        openFaceByReading(faces_->library, file.path.c_str(), file.index, &face) != 0) {
-      continue;
-    }
-    setPixelSize(face, pixelSize);
-    faces_->faces.push_back(face);
-  }
-  if (!faces_->faces.empty()) {
-    const FT_Size_Metrics& metrics = faces_->faces.front()->size->metrics;
-    ascent_ = int((metrics.ascender + 63) >> 6);
-    descent_ = int((-metrics.descender + 63) >> 6);
+void FontFace::startLoadingDefaultGuiFace() {
+  startFontLookup(preferredFamilies, defaultGuiPixelSize);
+}
+
+FontFace::FontFace(int pixelSize, std::vector<FontFile> knownFiles)
+    : faces_(std::make_unique<Faces>(pixelSize, std::move(knownFiles))) {
+  if (const GlyphSource* first = faces_->at(0)) {
+    ascent_ = first->ascent();
+    descent_ = first->descent();
   }
   // The cell is the pixel size, as for the fonts of Windows, whose 12-pixel Song face has an
   // ascent of 10 and a descent of 2; a face that declares extra leading is scaled down to it.
@@ -99,15 +78,13 @@ FontFace::FontFace(int pixelSize) : faces_(std::make_unique<Faces>()) {
   descent_ = pixelSize - ascent_;
 }
 
-FontFace::~FontFace() {
-  for (FT_Face face : faces_->faces) FT_Done_Face(face);
-  FT_Done_FreeType(faces_->library);
-}
+FontFace::~FontFace() = default;
 
 bool FontFace::covers(std::u32string_view text) const {
   for (const char32_t code : text) {
     bool found = false;
-    for (FT_Face face : faces_->faces) found = found || FT_Get_Char_Index(face, code) != 0;
+    for (std::size_t i = 0; !found && faces_->at(i) != nullptr; ++i)
+      found = faces_->at(i)->has(code);
     if (!found) return false;
   }
   return true;
@@ -133,28 +110,11 @@ const FontFace::Glyph& FontFace::glyph(char32_t code) {
 
 FontFace::Glyph FontFace::render(char32_t code) {
   Glyph glyph;
-  for (FT_Face face : faces_->faces) {
-    const FT_UInt index = FT_Get_Char_Index(face, code);
-    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER) != 0) continue;
-    const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    glyph.left = slot->bitmap_left;
-    glyph.top = slot->bitmap_top;
-    glyph.width = int(bitmap.width);
-    glyph.height = int(bitmap.rows);
-    glyph.advance = int((slot->advance.x + 32) >> 6);
-    glyph.coverage.resize(std::size_t(glyph.width) * glyph.height);
-    for (int y = 0; y < glyph.height; ++y) {
-      const unsigned char* row = bitmap.buffer + y * bitmap.pitch;
-      for (int x = 0; x < glyph.width; ++x) {
-        const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
-        const int value = mono ? ((row[x / 8] >> (7 - x % 8)) & 1) * 255 : row[x];
-        glyph.coverage[std::size_t(y) * glyph.width + x] = static_cast<unsigned char>(value);
-      }
-    }
-    return glyph;
+  for (std::size_t i = 0; GlyphSource* source = faces_->at(i); ++i) {
+    if (source->render(code, glyph)) return glyph;
   }
   // No face has the character: it takes the room of half an em and shows nothing.
+  glyph = Glyph{};
   glyph.advance = (ascent_ + descent_) / 2;
   return glyph;
 }

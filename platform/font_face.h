@@ -4,26 +4,26 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
+
+#include "platform/font_lookup.h"
+#include "platform/glyph_source.h"
 
 namespace platform {
 
-// A font at one pixel size, read with FreeType from a file that fontconfig finds. Glyphs the
-// face lacks come from a fallback face, so Chinese and Latin text both show.
+// A font at one pixel size, read from a file that fontconfig finds. Glyphs the face lacks come
+// from a fallback face, so Chinese and Latin text both show; a fallback is looked for only when
+// a character first needs it.
 class FontFace {
  public:
-  struct Glyph {
-    int left = 0;  // From the pen position to the bitmap's left edge.
-    int top = 0;   // From the baseline up to the bitmap's top edge.
-    int width = 0;
-    int height = 0;
-    int advance = 0;
-    std::vector<unsigned char> coverage;  // width × height, 0 to 255.
-  };
+  using Glyph = GlyphImage;
 
   // The face of the default GUI font: a 12-pixel Song (Chinese serif) face, the bitmap
   // WenQuanYi Song when installed, else the best CJK face fontconfig offers.
   static FontFace& defaultGuiFace();
+  // Starts looking up the default GUI face's files in a child process, so that it is done by
+  // the time the first window needs it; defaultGuiFace() waits for the answer. Call it before
+  // any thread is started.
+  static void startLoadingDefaultGuiFace();
 
   ~FontFace();
   FontFace(const FontFace&) = delete;
@@ -37,11 +37,11 @@ class FontFace {
   const Glyph& glyph(char32_t code);
 
  private:
-  struct Faces;
-  explicit FontFace(int pixelSize);
+  class Faces;
+  FontFace(int pixelSize, std::vector<FontFile> knownFiles);
   Glyph render(char32_t code);
 
-  std::unique_ptr<Faces> faces_;
+  std::unique_ptr<Faces> faces_;  // Grows as fallbacks are opened, also from const members.
   int ascent_ = 0;
   int descent_ = 0;
   std::unordered_map<char32_t, Glyph> glyphs_;

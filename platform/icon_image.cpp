@@ -147,11 +147,14 @@ std::optional<Image> readDib(const DirectoryEntry& entry) {
   Image image{entry.width, entry.height, std::vector<std::uint32_t>(count)};
   bool anyAlpha = false;
   // Rows are stored bottom-up as B, G, R, A, which read little-endian is 0xAARRGGBB; a 32-bit
-  // row needs no padding.
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t argb = dib.le(*pixelOffset + 4 * i, 4);
-    anyAlpha = anyAlpha || (argb >> 24) != 0;
-    pixelOfRow(image, static_cast<int>(i % entry.width), static_cast<int>(i / entry.width)) = argb;
+  // row needs no padding. checkInfoHeader has made sure all rows are there.
+  const unsigned char* from = dib.data + *pixelOffset;
+  for (int row = 0; row < entry.height; ++row) {
+    std::uint32_t* to = &pixelOfRow(image, 0, row);
+    for (int x = 0; x < entry.width; ++x, from += 4) {
+      to[x] = from[0] | from[1] << 8 | from[2] << 16 | std::uint32_t(from[3]) << 24;
+      anyAlpha = anyAlpha || from[3] != 0;
+    }
   }
   if (!anyAlpha) applyMask(image, dib, *pixelOffset + 4 * count);
   return image;
@@ -178,21 +181,24 @@ std::vector<std::vector<Tap>> boxTaps(int from, int to) {
   return taps;
 }
 
-using Premultiplied = std::array<double, 4>;  // alpha·red, alpha·green, alpha·blue, alpha
+// alpha·red, alpha·green, alpha·blue, alpha. The sums stay whole numbers well below 2^53 (at
+// most 255·255 times the source's area), so they are exact, in integers as in doubles.
+using Premultiplied = std::array<std::int64_t, 4>;
 
 Premultiplied premultiply(std::uint32_t argb) {
-  const double alpha = argb >> 24;
+  const std::int64_t alpha = argb >> 24;
   return {alpha * ((argb >> 16) & 0xFF), alpha * ((argb >> 8) & 0xFF), alpha * (argb & 0xFF),
           alpha};
 }
 
 std::uint32_t unpremultiply(const Premultiplied& sum, double area) {
-  const double alpha = sum[3] / area;
+  const double alpha = static_cast<double>(sum[3]) / area;
   const long alphaByte = std::lround(alpha);
   if (alphaByte == 0) return 0;
   std::uint32_t argb = static_cast<std::uint32_t>(alphaByte) << 24;
   for (int c = 0; c < 3; ++c) {
-    const long channel = std::clamp(std::lround(sum[c] / sum[3]), 0L, 255L);
+    const long channel = std::clamp(
+        std::lround(static_cast<double>(sum[c]) / static_cast<double>(sum[3])), 0L, 255L);
     argb |= static_cast<std::uint32_t>(channel) << (16 - 8 * c);
   }
   return argb;
