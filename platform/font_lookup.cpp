@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,18 +24,6 @@ PendingLookup& pending() {
   return lookup;
 }
 
-// Each file as its path and its face number, each ended by a zero byte.
-std::string encode(const std::vector<FontFile>& files) {
-  std::string text;
-  for (const FontFile& file : files) {
-    text += file.path;
-    text += '\0';
-    text += std::to_string(file.index);
-    text += '\0';
-  }
-  return text;
-}
-
 std::optional<std::vector<FontFile>> decode(const std::string& text, std::size_t families) {
   std::vector<FontFile> files;
   std::size_t at = 0;
@@ -53,15 +42,16 @@ std::optional<std::vector<FontFile>> decode(const std::string& text, std::size_t
   return files;
 }
 
-bool writeAll(int descriptor, const std::string& text) {
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t done = write(descriptor, text.data() + written, text.size() - written);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
-    written += std::size_t(done);
-  }
-  return true;
+// The lookup program's place relative to the running program's, in the build directory as
+// where it is installed: bin/alcohol75 and libexec/alcohol75/alcohol75-font-lookup.
+std::string lookupProgramPath() {
+  std::string self(4096, '\0');
+  const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
+  if (length <= 0 || std::size_t(length) >= self.size()) return {};
+  self.resize(std::size_t(length));
+  const std::size_t slash = self.rfind('/');
+  if (slash == std::string::npos) return {};
+  return self.substr(0, slash) + "/../libexec/alcohol75/alcohol75-font-lookup";
 }
 
 std::string readAll(int descriptor) {
@@ -102,20 +92,35 @@ FontFile findFontFile(const char* family, int pixelSize) {
   return file;
 }
 
+std::string encodeFontFiles(const std::vector<FontFile>& files) {
+  std::string text;
+  for (const FontFile& file : files) {
+    text += file.path;
+    text += '\0';
+    text += std::to_string(file.index);
+    text += '\0';
+  }
+  return text;
+}
+
 void startFontLookup(std::span<const char* const> families, int pixelSize) {
   if (pending().child >= 0) return;
+  const std::string program = lookupProgramPath();
+  const std::string size = std::to_string(pixelSize);
+  std::vector<char*> arguments{const_cast<char*>(program.c_str()), const_cast<char*>(size.c_str())};
+  for (const char* family : families) arguments.push_back(const_cast<char*>(family ? family : ""));
+  arguments.push_back(nullptr);
   int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) return;
-  const pid_t child = fork();
-  if (child == 0) {
-    close(ends[0]);
-    std::vector<FontFile> files;
-    for (const char* family : families) files.push_back(findFontFile(family, pixelSize));
-    // _exit: the child must not run the parent's exit handlers or flush its buffers.
-    _exit(writeAll(ends[1], encode(files)) ? 0 : 1);
-  }
+  if (program.empty() || pipe2(ends, O_CLOEXEC) != 0) return;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+  pid_t child = -1;
+  const int failed =
+      posix_spawn(&child, program.c_str(), &actions, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
   close(ends[1]);
-  if (child < 0) {
+  if (failed != 0) {
     close(ends[0]);
     return;
   }

@@ -16,12 +16,18 @@ struct FontFile {
 // for a null family); an empty path when the face it picks is of another family.
 FontFile findFontFile(const char* family, int pixelSize);
 
-// Looks up the files of `families` in a child process, so that fontconfig reads its
-// configuration and caches on another processor while this one goes on. Call it before any
-// thread is started. The answer is the same as that of findFontFile for each family.
+// Starts the lookup program (alcohol75-font-lookup, in libexec/alcohol75 beside the directory of
+// the running program) on the files of `families`, so that fontconfig reads its configuration
+// and caches in another process while this one goes on. A program of its own rather than a
+// fork: a forked copy of the program would make each page it writes next a copy. The answer is
+// the same as that of findFontFile for each family (an empty family stands for any).
 void startFontLookup(std::span<const char* const> families, int pixelSize);
 // Waits for the child's answer: one file per family, in order. Nothing when no lookup was
 // started or the child failed; the caller then looks the files up itself.
 std::optional<std::vector<FontFile>> finishFontLookup();
+
+// What the lookup program writes: each file as its path and its face number, each ended by a
+// zero byte.
+std::string encodeFontFiles(const std::vector<FontFile>& files);
 
 }  // namespace platform
