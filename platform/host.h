@@ -23,6 +23,9 @@ class Host {
   // Blocks until the user does something and hands it to the window system; false when no
   // input can come any more.
   virtual bool waitForInput() = 0;
+  // True when the host shows top-level windows framed by a desktop of its own, which then draws
+  // their captions and borders: ours would never be seen, so they are not drawn.
+  virtual bool framesTopLevelWindows() const { return false; }
 };
 
 // The pixels of a top-level window as large as its window rectangle, as it last drew them;

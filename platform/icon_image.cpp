@@ -243,6 +243,13 @@ std::vector<std::uint32_t> scaleByArea(const Image& source, int width, int heigh
 }
 }  // namespace
 
+bool canDecodeIconImage(const unsigned char* bytes, std::size_t size, int width, int height) {
+  if (bytes == nullptr || width <= 0 || height <= 0) return false;
+  if (width > ICON_IMAGE_MAX_SIDE || height > ICON_IMAGE_MAX_SIDE) return false;
+  const auto entries = readDirectory(ByteView{bytes, size});
+  return entries && checkInfoHeader(bestEntry(*entries, width, height)).has_value();
+}
+
 bool decodeIconImage(const unsigned char* bytes, std::size_t size, int width, int height,
                      std::vector<std::uint32_t>& pixels) {
   pixels.clear();

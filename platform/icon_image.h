@@ -20,3 +20,5 @@ inline constexpr int ICON_IMAGE_MAX_SIDE = 1024;
 // pixels empty.
 bool decodeIconImage(const unsigned char* bytes, std::size_t size, int width, int height,
                      std::vector<std::uint32_t>& pixels);
+// Whether decodeIconImage would succeed, found without decoding or scaling any pixel.
+bool canDecodeIconImage(const unsigned char* bytes, std::size_t size, int width, int height);

@@ -1,10 +1,11 @@
-// Icons: loaded by name from the program's embedded resources, scaled to the asked size, and
-// drawn with their alpha channel.
+// Icons: loaded by name from the program's embedded resources, scaled to the asked size when
+// first drawn or shown, and drawn with their alpha channel.
 #include <windows.h>
 
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -19,9 +20,19 @@ namespace {
 struct Icon {
   int width = 0;
   int height = 0;
+  // Where the pixels come from until they are made; scaling the program's large image takes a
+  // few milliseconds that the window's first picture need not wait for.
+  const EmbeddedResource* source = nullptr;
   std::vector<std::uint32_t> pixels;  // Straight-alpha 0xAARRGGBB, top row first.
   bool shared = false;
 };
+
+const std::vector<std::uint32_t>& pixelsOf(Icon& icon) {
+  if (const EmbeddedResource* source = std::exchange(icon.source, nullptr)) {
+    decodeIconImage(source->bytes, source->size, icon.width, icon.height, icon.pixels);
+  }
+  return icon.pixels;
+}
 
 struct IconTable {
   std::unordered_map<UINT_PTR, std::unique_ptr<Icon>> byHandle;
@@ -68,8 +79,8 @@ int requestedSide(int asked, UINT flags, int metric, const EmbeddedResource& res
 }  // namespace
 
 bool copyIconPixels(HICON handle, int& width, int& height, std::vector<std::uint32_t>& pixels) {
-  const Icon* icon = findIcon(handle);
-  if (icon == nullptr || icon->pixels.empty()) return false;
+  Icon* icon = findIcon(handle);
+  if (icon == nullptr || pixelsOf(*icon).empty()) return false;
   width = icon->width;
   height = icon->height;
   pixels = icon->pixels;
@@ -89,10 +100,11 @@ HANDLE WINAPI LoadImageA(HINSTANCE, LPCSTR name, UINT type, int cx, int cy, UINT
   icon->width = requestedSide(cx, fuLoad, SM_CXICON, *resource, 0);
   icon->height = requestedSide(cy, fuLoad, SM_CYICON, *resource, 1);
   icon->shared = (fuLoad & LR_SHARED) != 0;
-  if (!decodeIconImage(resource->bytes, resource->size, icon->width, icon->height, icon->pixels)) {
+  if (!canDecodeIconImage(resource->bytes, resource->size, icon->width, icon->height)) {
     SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return nullptr;
   }
+  icon->source = resource;
   return addIcon(std::move(icon));
 }
 
@@ -122,14 +134,15 @@ BOOL WINAPI DestroyIcon(HICON hIcon) {
 
 BOOL WINAPI DrawIconEx(HDC hdc, int xLeft, int yTop, HICON hIcon, int cxWidth, int cyWidth, UINT,
                        HBRUSH, UINT diFlags) {
-  const platform::Icon* icon = platform::findIcon(hIcon);
+  platform::Icon* icon = platform::findIcon(hIcon);
   const platform::DeviceContext* dc = platform::findDeviceContext(hdc);
   if (icon == nullptr || dc == nullptr) return FALSE;
   const bool sizeMatches =
       (cxWidth == 0 || cxWidth == icon->width) && (cyWidth == 0 || cyWidth == icon->height);
-  if (!sizeMatches || (diFlags & DI_IMAGE) == 0 || icon->pixels.empty()) return sizeMatches;
-  if (dc->surface == nullptr) return TRUE;
+  if (!sizeMatches || (diFlags & DI_IMAGE) == 0 || dc->surface == nullptr) return sizeMatches;
+  const std::vector<std::uint32_t>& pixels = platform::pixelsOf(*icon);
+  if (pixels.empty()) return TRUE;
   dc->surface->drawImage(dc->clip, dc->origin.x + xLeft, dc->origin.y + yTop, icon->width,
-                         icon->height, icon->pixels.data());
+                         icon->height, pixels.data());
   return TRUE;
 }

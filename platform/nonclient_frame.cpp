@@ -4,6 +4,7 @@
 
 #include "platform/device_context.h"
 #include "platform/font_face.h"
+#include "platform/host.h"
 #include "platform/shapes.h"
 #include "platform/text_drawing.h"
 #include "platform/window_tree.h"
@@ -147,6 +148,7 @@ bool closeBoxOnScreen(HWND handle, RECT& box) {
 void paintFrame(const Window& window) {
   const RECT insets = nonClientInsets(window);
   if (insets.left == 0 && insets.top == 0 && insets.right == 0 && insets.bottom == 0) return;
+  if (isTopLevel(window) && currentHost().framesTopLevelWindows()) return;
   const HDC dc = GetWindowDC(window.handle);
   const RECT outer{0, 0, window.rect.right - window.rect.left,
                    window.rect.bottom - window.rect.top};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "platform/host.h"
 #include "platform/host_text.h"
@@ -134,7 +135,6 @@ void NativeWindows::open(HWND handle) {
   // Without a native window ours stays unseen; nothing better can be done about it.
   if (shown.native == nullptr) return;
   setX11Title(shown.native, shown.title);
-  setIcon(shown.native, window);
   // An owned window whose owner is disabled is modal to it, as the message box is.
   if (window.owner != nullptr && !IsWindowEnabled(window.owner)) {
     if (const Shown* owner = find(window.owner)) SDL_SetWindowModalFor(shown.native, owner->native);
@@ -226,9 +226,10 @@ void NativeWindows::copyToNative(Shown& shown) {
     copied.push_back(onDesktop);
   }
   shown.changed.clear();
-  if (!copied.empty()) {
-    SDL_UpdateWindowSurfaceRects(shown.native, copied.data(), int(copied.size()));
-  }
+  if (copied.empty()) return;
+  SDL_UpdateWindowSurfaceRects(shown.native, copied.data(), int(copied.size()));
+  // The icon goes up once the window's first picture is out: making it takes a few milliseconds.
+  if (!std::exchange(shown.iconSet, true)) setIcon(shown.native, *findWindow(shown.window));
 }
 
 HWND NativeWindows::windowOf(Uint32 nativeId) const {

@@ -45,6 +45,7 @@ class NativeWindows {
     RECT client{};      // The client area on our screen when last followed.
     POINT clientInSurface{};  // Where the client area starts in the window's surface.
     std::vector<SDL_Rect> changed;
+    bool iconSet = false;
   };
 
   void open(HWND window);

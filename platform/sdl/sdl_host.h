@@ -29,6 +29,7 @@ class SdlHost final : public Host {
   // Brings the native windows up to date, then sleeps in SDL_WaitEvent until the desktop has
   // something for us; everything that arrived is handed on before returning.
   bool waitForInput() override;
+  bool framesTopLevelWindows() const override { return true; }
 
  private:
   // Ends SDL's video when the host goes, after the native windows have been closed.

@@ -105,6 +105,14 @@ differing=$(capture_until_matching start)
 [ "$differing" = "0" ] || fail "label area at start differs from the headless host in $differing pixels"
 red=$(red_pixels "$work/desktop-start-label.png")
 [ "$red" -gt 100 ] || fail "the result at start is not red ($red red pixels)"
+# The desktop shows the program's icon (the 32 x 32 one), which follows the first picture.
+icon=""
+for _ in $(seq 25); do
+  icon=$(xprop -id "$window" -notype _NET_WM_ICON | head -n 1)
+  case $icon in *"Icon (32 x 32)"*) break ;; esac
+  sleep 0.2
+done
+case $icon in *"Icon (32 x 32)"*) ;; *) fail "the window shows no 32 x 32 icon: '$icon'" ;; esac
 echo "start: label identical to the headless host, $red red pixels;" \
   "whole client area differs in $(compare -metric AE "$work/desktop-start.png" \
   "$work/headless-start-client.png" null: 2>&1) pixels"

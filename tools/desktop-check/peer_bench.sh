@@ -7,7 +7,13 @@
 # 3840x2160, the same again, of which only peak memory goes into the table. Prints a table and
 # the ratios of alcohol75 to the bare window and to xcalc.
 #
-# Usage: peer_bench.sh ALCOHOL75 BARE_SDL_WINDOW DESKTOP_BENCH [LAUNCHES]
+# The launches are made in ROUNDS rounds (default: as many as launches, one launch of each program
+# a round), each of which measures every program in turn: the speed of a shared machine drifts
+# from second to second, and a ratio is worked out within each round, where the programs ran at
+# nearly the same time. The table gives the median of the rounds'
+# medians, and each ratio the median of the rounds' ratios.
+#
+# Usage: peer_bench.sh ALCOHOL75 BARE_SDL_WINDOW DESKTOP_BENCH [LAUNCHES [ROUNDS]]
 # The keys (a digit, then Backspace) go to alcohol75's 75° volume box, after a click into it, and
 # only the box is watched for the change; the bare window changes a rectangle of the same place
 # and size; xcalc shows the keys in its display, which is watched. Figures vary with the load of
@@ -17,6 +23,8 @@ program=$1
 bare=$2
 bench=$3
 launches=${4:-15}
+rounds=${5:-$launches}
+per_round=$(((launches + rounds - 1) / rounds))
 
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing; no figures"; exit 1; }
@@ -29,16 +37,17 @@ keys="--keys 5,BackSpace"
 volume_box=381,165,58,20
 
 # measure NAME SCREEN BENCH_OPTIONS... -- COMMAND...: runs desktop-bench, shows what it prints and
-# keeps its summary as a line "NAME SCREEN window=... paint_ms=... ..." in the results.
+# keeps its summary as a line "NAME SCREEN ROUND window=... paint_ms=... ..." in the results.
 measure() {
   measured=$1
   measured_on=$2
   shift 2
   for attempt in 1 2; do
     echo
-    if "$bench" --launches "$launches" "$@" >"$session_dir/out" 2>&1; then
+    if "$bench" --launches "$per_round" "$@" >"$session_dir/out" 2>&1; then
       grep -v '^summary ' "$session_dir/out"
-      echo "$measured $measured_on $(sed -n 's/^summary //p' "$session_dir/out")" >>"$results"
+      echo "$measured $measured_on $round $(sed -n 's/^summary //p' "$session_dir/out")" \
+        >>"$results"
       return
     fi
     cat "$session_dir/out"
@@ -46,31 +55,56 @@ measure() {
   done
 }
 
-# The value of FIELD (e.g. paint_ms) for NAME at SCREEN, or nothing.
-result() {
+# The values of FIELD (e.g. paint_ms) for NAME at SCREEN, as "ROUND VALUE" lines.
+values() {
   awk -v name="$1" -v screen="$2" -v field="$3" '$1 == name && $2 == screen {
-    for (i = 3; i <= NF; ++i) if (index($i, field "=") == 1) print substr($i, length(field) + 2)
+    for (i = 4; i <= NF; ++i) if (index($i, field "=") == 1) print $3, substr($i, length(field) + 2)
   }' "$results"
+}
+
+# The median of the numbers read, one a line; nothing for none.
+median() {
+  sort -g | awk '{ v[NR] = $1 } END {
+    if (NR > 0) print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# The median over the rounds of FIELD for NAME at SCREEN, or nothing.
+result() {
+  values "$1" "$2" "$3" | awk '{ print $2 }' | median
+}
+
+# ratio_of NAME OTHER FIELD: the median over the rounds at 1024x768 of NAME's FIELD divided by
+# OTHER's in the same round, with two decimals, or "n/a".
+ratio_of() {
+  values "$2" 1024x768 "$3" >"$session_dir/other"
+  values "$1" 1024x768 "$3" | awk -v other="$session_dir/other" '
+    BEGIN { while ((getline line < other) > 0) { split(line, f, " "); below[f[1]] = f[2] } }
+    $2 > 0 && below[$1] > 0 { print $2 / below[$1] }' | median |
+    awk '{ found = 1; printf "%.2f\n", $1 } END { if (!found) print "n/a" }'
 }
 
 measure_screen() {
   screen=$1
   xvfb_screen=${screen}x24
   start_xvfb || exit 1
-  echo
-  echo "== X server $DISPLAY, ${screen}x24, $launches launches of each =="
-  measure alcohol75 "$screen" --click 410,175 $keys --watch "$volume_box" -- "$program"
-  size=$(result alcohol75 "$screen" window)
-  measure bare "$screen" $keys --watch "$volume_box" -- "$bare" --size "${size:-529x296}"
-  [ "$screen" = 1024x768 ] &&
-    measure bare-whole "$screen" $keys --watch "$volume_box" -- "$bare" --size "${size:-529x296}" \
-      --whole
-  if command -v xcalc >/dev/null 2>&1; then
-    measure xcalc "$screen" $keys --watch 0,0,226,60 -- xcalc
-  else
+  round=1
+  while [ "$round" -le "$rounds" ]; do
     echo
-    echo "xcalc missing (Debian packages x11-apps and xfonts-base): no comparison with it"
-  fi
+    echo "== X server $DISPLAY, ${screen}x24, round $round of $rounds, $per_round launches of each =="
+    measure alcohol75 "$screen" --click 410,175 $keys --watch "$volume_box" -- "$program"
+    size=$(values alcohol75 "$screen" window | awk 'NR == 1 { print $2 }')
+    measure bare "$screen" $keys --watch "$volume_box" -- "$bare" --size "${size:-529x296}"
+    [ "$screen" = 1024x768 ] &&
+      measure bare-whole "$screen" $keys --watch "$volume_box" -- "$bare" \
+        --size "${size:-529x296}" --whole
+    if command -v xcalc >/dev/null 2>&1; then
+      measure xcalc "$screen" $keys --watch 0,0,226,60 -- xcalc
+    else
+      echo
+      echo "xcalc missing (Debian packages x11-apps and xfonts-base): no comparison with it"
+    fi
+    round=$((round + 1))
+  done
   [ "$screen" = 1024x768 ] && measure_idle
   stop_xvfb
 }
@@ -90,16 +124,9 @@ measure_idle() {
   extra_cleanup=":"
 }
 
-# ratio A B: A / B with two decimals, or "n/a" when either is missing.
-ratio() {
-  awk -v a="$1" -v b="$2" 'BEGIN {
-    if (a == "" || b == "" || a <= 0 || b <= 0) print "n/a"; else printf "%.2f\n", a / b
-  }'
-}
-
 print_table() {
   echo
-  echo "== medians, $launches launches each (noisy: the machine's load varies) =="
+  echo "== medians of $rounds rounds of $per_round launches each (noisy: the machine's load varies) =="
   printf '%-28s %12s %12s %14s %14s %14s\n' "" "first paint" "CPU to it" "key to pixels" \
     "peak 1024x768" "peak 3840x2160"
   for name in alcohol75 bare bare-whole xcalc; do
@@ -120,12 +147,9 @@ print_table() {
                      mib(small), mib(big) }'
   done
   echo
-  echo "alcohol75 / bare SDL2 window, first paint:        $(ratio \
-    "$(result alcohol75 1024x768 paint_ms)" "$(result bare 1024x768 paint_ms)")"
-  echo "alcohol75 / bare SDL2 window, CPU to first paint: $(ratio \
-    "$(result alcohol75 1024x768 cpu_ms)" "$(result bare 1024x768 cpu_ms)")"
-  echo "alcohol75 / xcalc, key to pixels:                 $(ratio \
-    "$(result alcohol75 1024x768 key_ms)" "$(result xcalc 1024x768 key_ms)")"
+  echo "alcohol75 / bare SDL2 window, first paint:        $(ratio_of alcohol75 bare paint_ms)"
+  echo "alcohol75 / bare SDL2 window, CPU to first paint: $(ratio_of alcohol75 bare cpu_ms)"
+  echo "alcohol75 / xcalc, key to pixels:                 $(ratio_of alcohol75 xcalc key_ms)"
   echo "alcohol75 at 1024x768, $idle"
 }
 
