@@ -34,7 +34,7 @@ void fillDisc(HDC dc, double centreX, double centreY, double radius, COLORREF co
         if (dx * dx + dy * dy <= radius * radius) ++inside;
       }
       context->surface->blend(context->clip, context->origin.x + x, context->origin.y + y, color,
-                     inside * 255 / 16);
+                              inside * 255 / 16);
     }
   }
 }

@@ -50,7 +50,7 @@ void drawTextLine(const DeviceContext& dc, int x, int top, std::string_view text
       for (int column = 0; column < glyph.width; ++column) {
         const int coverage = glyph.coverage[std::size_t(row) * glyph.width + column];
         surface.blend(clip, pen + glyph.left + column, baseline - glyph.top + row, dc.textColor,
-                       coverage);
+                      coverage);
       }
     }
     pen += glyph.advance;

@@ -40,9 +40,9 @@ class NativeWindows {
   struct Shown {
     HWND window = nullptr;
     SDL_Window* native = nullptr;
-    std::string gbkTitle;  // As the program last wrote it.
-    std::string title;     // As the native window shows it, in UTF-8.
-    RECT client{};      // The client area on our screen when last followed.
+    std::string gbkTitle;     // As the program last wrote it.
+    std::string title;        // As the native window shows it, in UTF-8.
+    RECT client{};            // The client area on our screen when last followed.
     POINT clientInSurface{};  // Where the client area starts in the window's surface.
     std::vector<SDL_Rect> changed;
     bool iconSet = false;

@@ -27,8 +27,8 @@ class WindowSurfaces : public ::testing::Test {
 // nothing of itself, frame included, in the main window's pixels.
 TEST_F(WindowSurfaces, AWindowAboveLeavesNothingInTheSurfaceBelow) {
   const HWND below = createPainted(nullptr, WS_POPUP | WS_VISIBLE, {0, 0, 200, 100}, red);
-  const HWND above = createPainted(nullptr, WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
-                                   {50, 20, 150, 90}, blue);
+  const HWND above =
+      createPainted(nullptr, WS_CAPTION | WS_SYSMENU | WS_VISIBLE, {50, 20, 150, 90}, blue);
   paintEverything();
   for (int y = 0; y < 100; y += 3) {
     for (int x = 0; x < 200; x += 3) ASSERT_EQ(surfacePixel(below, x, y), red) << x << "," << y;
