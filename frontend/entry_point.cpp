@@ -9,8 +9,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 #include <cstdio>
 #include <string>
 
-#include "platform/font_face.h"
-#include "platform/sdl/sdl_host.h"
+#include "platform/gdi/font_face.h"
+#include "platform/hosts/sdl/sdl_host.h"
 
 // Elsewhere the window needs a desktop. Without one there is no window to build, and the program
 // ends as it does when its window cannot be built, saying where it can run instead.

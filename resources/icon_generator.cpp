@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/icon_image.h"
+#include "resources/icon_image.h"
 #include "resources/flask_picture.h"
 #include "resources/ico_writer.h"
 

@@ -5,7 +5,7 @@
 
 #include "frontend/main_window_builder.h"
 #ifndef _WIN32
-#include "platform/headless_host.h"
+#include "platform/hosts/headless_host.h"
 #endif
 
 // Builds the main window for one test on a screen of the given size, and destroys it after.

@@ -11,7 +11,7 @@
 #include "frontend/native_control.h"
 #include "frontend/tests/built_window.h"
 #ifndef _WIN32
-#include "platform/input.h"
+#include "platform/hosts/input.h"
 #endif
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "frontend/native_control.h"
 #include "frontend/tests/built_window.h"
-#include "platform/screenshot.h"
+#include "platform/windows/screenshot.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/headless_host.h"
+#include "platform/hosts/headless_host.h"
 
 // A headless screen whose input is whatever the test does when the program waits for input:
 // the callback acts (or not) and says whether input came.

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "platform/headless_host.h"
+#include "platform/hosts/headless_host.h"
 
 // A fresh 1024 × 768 headless screen and a test window class whose procedure records the
 // WM_COMMAND notifications it receives and paints its client area in one colour.

@@ -24,11 +24,11 @@ pixel() {
   convert "$session_dir/shot.png" -crop "1x1+$1" -depth 8 rgb:- | od -An -tu1 | xargs
 }
 
-# The picture arrives after the window is mapped: waits up to two seconds for a pixel to turn
-# grey, and prints what it is then.
-grey_after_a_while() {
-  for _ in $(seq 20); do
-    [ "$(pixel "$1")" = "240 240 240" ] && break
+# Pictures arrive a while after the window is mapped or the key is sent, longer on a busy
+# machine: waits up to five seconds for pixel $1 to become $2, and prints what it is then.
+pixel_after_a_while() {
+  for _ in $(seq 50); do
+    [ "$(pixel "$1")" = "$2" ] && break
     sleep 0.1
   done
   pixel "$1"
@@ -42,7 +42,7 @@ window=$(window_of "$program_pid")
 [ -n "$window" ] || fail "no window appeared"
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$size" = "300x200" ] || fail "the window is '$size', not 300x200"
-face=$(grey_after_a_while 10+10)
+face=$(pixel_after_a_while 10+10 "240 240 240")
 [ "$face" = "240 240 240" ] || fail "the window's face is '$face', not grey"
 # The rectangle is cut to the window: it begins at 381,165 and so is missing from 300x200.
 xdotool windowfocus --sync "$window" key a
@@ -57,11 +57,10 @@ wait_for_exit "$program_pid"
 program_pid=$!
 window=$(window_of "$program_pid")
 [ -n "$window" ] || fail "no window appeared at the default size"
-before=$(grey_after_a_while 400+170)
+before=$(pixel_after_a_while 400+170 "240 240 240")
 [ "$before" = "240 240 240" ] || fail "before any key the rectangle is '$before', not grey"
 xdotool windowfocus --sync "$window" key a
-sleep 0.3
-after=$(pixel 400+170)
+after=$(pixel_after_a_while 400+170 "0 0 0")
 [ "$after" = "0 0 0" ] || fail "after a key the rectangle is '$after' (before: '$before')"
 xdotool key Escape
 wait_for_exit "$program_pid"

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/icon_image.h"
+#include "resources/icon_image.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "tools/drive/script_host.h"
 
-#include "platform/clipboard.h"
-#include "platform/input.h"
-#include "platform/nonclient_frame.h"
-#include "platform/screenshot.h"
+#include "platform/windows/clipboard.h"
+#include "platform/hosts/input.h"
+#include "platform/windows/nonclient_frame.h"
+#include "platform/windows/screenshot.h"
 
 ScriptHost::ScriptHost(int screenWidth, int screenHeight, std::istream& script, std::ostream& out,
                        std::ostream& errors)

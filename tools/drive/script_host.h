@@ -4,7 +4,7 @@
 #include <istream>
 #include <ostream>
 
-#include "platform/headless_host.h"
+#include "platform/hosts/headless_host.h"
 #include "tools/drive/input_device.h"
 #include "tools/drive/script_runner.h"
 

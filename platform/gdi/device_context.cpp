@@ -1,0 +1,148 @@
+#include "platform/gdi/device_context.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/gdi/gdi_objects.h"
+#include "platform/hosts/host.h"
+#include "platform/windows/screen_composition.h"
+#include "platform/windows/window_surfaces.h"
+#include "platform/windows/window_tree.h"
+
+namespace platform {
+namespace {
+
+struct ContextTable {
+  std::unordered_map<UINT_PTR, std::unique_ptr<DeviceContext>> byHandle;
+  UINT_PTR nextHandle = 0x30010;
+};
+
+ContextTable& table() {
+  static ContextTable contexts;
+  return contexts;
+}
+
+}  // namespace
+
+HDC createDeviceContext(HWND window, POINT origin, Region clip) {
+  auto dc = std::make_unique<DeviceContext>();
+  dc->window = window;
+  dc->origin = origin;
+  dc->clip = std::move(clip);
+  Window* drawn = findWindow(window);
+  if (Window* top = drawn == nullptr ? nullptr : topLevelOf(*drawn)) {
+    const RECT outer = windowRectOnScreen(*top);
+    dc->surfaceWindow = top->handle;
+    dc->surface = &surfaceOf(*top);
+    dc->origin = {origin.x - outer.left, origin.y - outer.top};
+    dc->clip.offset(-outer.left, -outer.top);
+    dc->clip.intersect(dc->surface->bounds());
+  } else {
+    const SIZE screen = currentHost().screenSize();
+    dc->clip.intersect({0, 0, screen.cx, screen.cy});
+  }
+  dc->font = defaultGuiFont();
+  dc->brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  const UINT_PTR handle = table().nextHandle;
+  table().nextHandle += 4;
+  table().byHandle.emplace(handle, std::move(dc));
+  return reinterpret_cast<HDC>(handle);
+}
+
+void deleteDeviceContext(HDC dc) {
+  table().byHandle.erase(reinterpret_cast<UINT_PTR>(dc));
+}
+
+DeviceContext* findDeviceContext(HDC dc) {
+  const auto found = table().byHandle.find(reinterpret_cast<UINT_PTR>(dc));
+  return found == table().byHandle.end() ? nullptr : found->second.get();
+}
+
+bool isSelectedInAnyDeviceContext(HGDIOBJ object) {
+  return std::any_of(table().byHandle.begin(), table().byHandle.end(), [&](const auto& entry) {
+    return entry.second->font == object || entry.second->brush == object;
+  });
+}
+
+FontFace& selectedFace(const DeviceContext& dc) {
+  return faceOf(dc.font);
+}
+
+void fillInContext(const DeviceContext& dc, const RECT& area, COLORREF color) {
+  if (dc.surface == nullptr) return;
+  dc.surface->fill(dc.clip, offsetBy(area, dc.origin.x, dc.origin.y), color);
+}
+
+void presentContext(const DeviceContext& dc) {
+  if (dc.surface == nullptr || dc.clip.empty()) return;
+  currentHost().present(dc.surfaceWindow, dc.clip.bounds());
+}
+
+}  // namespace platform
+
+using platform::findDeviceContext;
+
+HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
+  platform::DeviceContext* dc = findDeviceContext(hdc);
+  const platform::GdiObject* object = platform::findGdiObject(h);
+  if (dc == nullptr || object == nullptr) return nullptr;
+  if (object->kind == platform::GdiObject::Kind::font) {
+    return std::exchange(dc->font, static_cast<HFONT>(h));
+  }
+  return std::exchange(dc->brush, static_cast<HBRUSH>(h));
+}
+
+COLORREF WINAPI SetTextColor(HDC hdc, COLORREF color) {
+  platform::DeviceContext* dc = findDeviceContext(hdc);
+  if (dc == nullptr) return CLR_INVALID;
+  return std::exchange(dc->textColor, color & 0xFFFFFF);
+}
+
+COLORREF WINAPI GetTextColor(HDC hdc) {
+  const platform::DeviceContext* dc = findDeviceContext(hdc);
+  return dc == nullptr ? CLR_INVALID : dc->textColor;
+}
+
+COLORREF WINAPI SetBkColor(HDC hdc, COLORREF color) {
+  platform::DeviceContext* dc = findDeviceContext(hdc);
+  if (dc == nullptr) return CLR_INVALID;
+  return std::exchange(dc->backgroundColor, color & 0xFFFFFF);
+}
+
+int WINAPI SetBkMode(HDC hdc, int mode) {
+  platform::DeviceContext* dc = findDeviceContext(hdc);
+  if (dc == nullptr || (mode != TRANSPARENT && mode != OPAQUE)) return 0;
+  return std::exchange(dc->backgroundMode, mode);
+}
+
+int WINAPI GetBkMode(HDC hdc) {
+  const platform::DeviceContext* dc = findDeviceContext(hdc);
+  return dc == nullptr ? 0 : dc->backgroundMode;
+}
+
+COLORREF WINAPI GetPixel(HDC hdc, int x, int y) {
+  const platform::DeviceContext* dc = findDeviceContext(hdc);
+  if (dc == nullptr) return CLR_INVALID;
+  const int atX = dc->origin.x + x;
+  const int atY = dc->origin.y + y;
+  if (!dc->clip.contains(atX, atY)) return CLR_INVALID;
+  if (dc->surface == nullptr) return platform::screenPixel(atX, atY);
+  return platform::colorrefFromPixel(dc->surface->pixel(atX, atY));
+}
+
+int WINAPI FillRect(HDC hDC, const RECT* lprc, HBRUSH hbr) {
+  const platform::DeviceContext* dc = findDeviceContext(hDC);
+  // A system colour index plus one may stand for its brush, as in a class background.
+  if (reinterpret_cast<UINT_PTR>(hbr) <= COLOR_MENUBAR + 1 && hbr != nullptr) {
+    hbr = GetSysColorBrush(int(reinterpret_cast<UINT_PTR>(hbr)) - 1);
+  }
+  const platform::GdiObject* brush = platform::findGdiObject(hbr);
+  if (dc == nullptr || lprc == nullptr || brush == nullptr ||
+      brush->kind != platform::GdiObject::Kind::brush) {
+    return 0;
+  }
+  if (!brush->hollow) platform::fillInContext(*dc, *lprc, brush->color);
+  return 1;
+}

@@ -1,0 +1,137 @@
+// The EDIT control as the user drives it with keys: caret keys with Shift, the clipboard keys,
+// undo, and horizontal scrolling that keeps the caret in view.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/windows/clipboard.h"
+#include "platform/hosts/input.h"
+#include "platform/tests/test_windows.h"
+
+namespace {
+
+void pumpMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_QUIT) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+// Presses the keys in order and releases them in reverse, each event delivered before the next.
+void press(std::vector<BYTE> keys) {
+  for (BYTE key : keys) {
+    platform::pressKey(key);
+    pumpMessages();
+  }
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+    platform::releaseKey(*key);
+    pumpMessages();
+  }
+}
+
+std::string textOf(HWND window) {
+  char text[512] = {};
+  GetWindowTextA(window, text, sizeof(text));
+  return text;
+}
+
+std::string selectionOf(HWND edit) {
+  DWORD start = 0, end = 0;
+  SendMessageA(edit, EM_GETSEL, WPARAM(&start), LPARAM(&end));
+  return std::to_string(start) + "-" + std::to_string(end);
+}
+
+// The client x of a character's left edge.
+int xOf(HWND edit, int index) {
+  return short(LOWORD(SendMessageA(edit, EM_POSFROMCHAR, WPARAM(index), 0)));
+}
+
+class EditControl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    useFreshScreen();
+    top = createPainted(nullptr, WS_CAPTION | WS_SYSMENU, {100, 100, 500, 400}, RGB(240, 240, 240));
+    ShowWindow(top, SW_SHOW);
+    edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "1000",
+                           WS_CHILD | WS_VISIBLE | ES_CENTER | ES_AUTOHSCROLL, 10, 10, 58, 20, top,
+                           reinterpret_cast<HMENU>(INT_PTR(7)), nullptr, nullptr);
+    SetFocus(edit);
+    pumpMessages();
+    receivedNotifications().clear();
+  }
+  void TearDown() override {
+    DestroyWindow(top);
+    pumpMessages();
+  }
+  int changes() const {
+    int count = 0;
+    for (const Notification& notification : receivedNotifications()) {
+      count += notification.code == EN_CHANGE;
+    }
+    return count;
+  }
+
+  HWND top = nullptr;
+  HWND edit = nullptr;
+};
+
+TEST_F(EditControl, CaretKeysMoveAndShiftSelects) {
+  struct Row {
+    std::vector<BYTE> keys;
+    const char* selection;
+  } const rows[] = {
+      {{VK_END}, "4-4"},           {{VK_LEFT}, "3-3"},           {{VK_SHIFT, VK_HOME}, "0-3"},
+      {{VK_RIGHT}, "3-3"},         {{VK_SHIFT, VK_LEFT}, "2-3"}, {{VK_HOME}, "0-0"},
+      {{VK_SHIFT, VK_END}, "0-4"},
+  };
+  for (const Row& row : rows) {
+    press(row.keys);
+    EXPECT_EQ(selectionOf(edit), row.selection) << int(row.keys.back());
+  }
+  EXPECT_EQ(changes(), 0) << "moving the caret changes nothing";
+}
+
+TEST_F(EditControl, ClipboardKeysAndUndo) {
+  SendMessageA(edit, EM_SETSEL, 1, 3);
+  press({VK_CONTROL, 'C'});
+  EXPECT_EQ(platform::clipboardText(), "00");
+  press({VK_CONTROL, 'X'});
+  EXPECT_EQ(textOf(edit), "10");
+  press({VK_END});
+  press({VK_CONTROL, 'V'});
+  EXPECT_EQ(textOf(edit), "1000");
+  press({VK_CONTROL, 'Z'});
+  EXPECT_EQ(textOf(edit), "10") << "undo takes the paste back";
+  press({VK_HOME});
+  press({VK_DELETE});
+  EXPECT_EQ(textOf(edit), "0");
+  EXPECT_EQ(changes(), 4) << "cut, paste, undo and Delete each change the text once";
+}
+
+// While the text fits it stays centred; a longer text scrolls so that the caret stays inside the
+// box, and Home brings its start back.
+TEST_F(EditControl, LongTextsScrollToKeepTheCaretInView) {
+  RECT client;
+  GetClientRect(edit, &client);
+  EXPECT_GT(xOf(edit, 0), 5) << "short text is centred";
+  press({VK_END});
+  for (int typed = 0; typed < 30; ++typed) SendMessageA(edit, WM_CHAR, '7', 0);
+  const int length = GetWindowTextLengthA(edit);
+  ASSERT_EQ(length, 34);
+  EXPECT_LT(xOf(edit, 0), 0) << "the start is scrolled out";
+  const int lastLeft = xOf(edit, length - 1);
+  EXPECT_GT(lastLeft, client.right / 2);
+  EXPECT_LT(lastLeft, client.right);
+  press({VK_HOME});
+  EXPECT_EQ(xOf(edit, 0), 1) << "the start comes back at the left margin";
+  SendMessageA(edit, EM_SETSEL, 0, length);
+  SendMessageA(edit, EM_SCROLLCARET, 0, 0);
+  EXPECT_LT(xOf(edit, length - 1), client.right);
+  EXPECT_LT(xOf(edit, 0), 0);
+  SetWindowTextA(edit, "12");
+  EXPECT_GT(xOf(edit, 0), 5) << "a short text is centred again";
+}
+
+}  // namespace
