@@ -1,20 +1,24 @@
 #include "frontend/main_window_builder.h"
 
-#include "frontend/label_window.h"
-#include "frontend/main_window_procedure.h"
+#include "frontend/label.h"
+#include "frontend/main_window.h"
 
 namespace {
 
-constexpr DWORD mainWindowStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-
 bool registerClasses(HINSTANCE instance) {
-  // A second build in the same process finds the classes registered already.
-  WNDCLASSEXA existing{};
-  existing.cbSize = sizeof(existing);
-  const bool haveMain = GetClassInfoExA(instance, mainWindowClassName, &existing) != 0;
-  const bool haveLabel = GetClassInfoExA(instance, labelClassName, &existing) != 0;
-  return (haveMain || registerMainWindowClass(instance)) &&
-         (haveLabel || registerLabelClass(instance));
+  return registerMainWindowClass(instance) && registerLabelClass(instance);
+}
+
+// A caption with the system menu and its close box; the window clips its controls.
+DWORD mainWindowStyle(const WindowSettings& settings) {
+  return WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | (settings.resizable ? WS_THICKFRAME : 0) |
+         (settings.minimizeBox ? WS_MINIMIZEBOX : 0) | (settings.maximizeBox ? WS_MAXIMIZEBOX : 0);
+}
+
+// A top-level window without owner has a taskbar button of its own; a tool window has none.
+DWORD mainWindowExStyle(const WindowSettings& settings) {
+  return (settings.taskbarButton ? 0 : WS_EX_TOOLWINDOW) |
+         (settings.alwaysOnTop ? WS_EX_TOPMOST : 0);
 }
 
 void setIcons(HINSTANCE instance, BuiltMainWindow& built) {
@@ -27,14 +31,14 @@ void setIcons(HINSTANCE instance, BuiltMainWindow& built) {
   if (built.smallIcon) SendMessageA(built.window, WM_SETICON, ICON_SMALL, LPARAM(built.smallIcon));
 }
 
-// Centred with truncating division; the layout's stored position is not used.
+// Centred with truncating division.
 bool createMainWindow(HINSTANCE instance, BuiltMainWindow& built) {
   const WindowSettings& settings = mainWindowLayout().window;
   const int left = (GetSystemMetrics(SM_CXSCREEN) - settings.width) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - settings.height) / 2;
-  built.window =
-      CreateWindowExA(0, mainWindowClassName, settings.title, mainWindowStyle, left, top,
-                      settings.width, settings.height, nullptr, nullptr, instance, nullptr);
+  built.window = CreateWindowExA(mainWindowExStyle(settings), kMainWindowClassName, settings.title,
+                                 mainWindowStyle(settings), left, top, settings.width,
+                                 settings.height, nullptr, nullptr, instance, nullptr);
   if (built.window == nullptr) return false;
   RECT outer;
   GetWindowRect(built.window, &outer);
@@ -52,18 +56,37 @@ struct NativeLook {
   DWORD exStyle;
 };
 
+DWORD editAlignment(HorizontalAlignment alignment) {
+  if (alignment == HorizontalAlignment::centre) return ES_CENTER;
+  return alignment == HorizontalAlignment::right ? ES_RIGHT : ES_LEFT;
+}
+
+DWORD buttonAlignment(const FormUnit& unit) {
+  const DWORD horizontal = unit.horizontalAlignment == HorizontalAlignment::centre  ? BS_CENTER
+                           : unit.horizontalAlignment == HorizontalAlignment::right ? BS_RIGHT
+                                                                                    : BS_LEFT;
+  if (unit.kind == ControlKind::groupBox) return horizontal;
+  const DWORD vertical = unit.verticalAlignment == VerticalAlignment::centre   ? BS_VCENTER
+                         : unit.verticalAlignment == VerticalAlignment::bottom ? BS_BOTTOM
+                                                                               : BS_TOP;
+  return horizontal | vertical | (unit.wordWrap ? BS_MULTILINE : 0);
+}
+
+// Single-line edit boxes scroll sideways and have a sunken edge. The labels paint themselves from
+// their layout entry.
 NativeLook nativeLookOf(const FormUnit& unit) {
   switch (unit.kind) {
     case ControlKind::editBox:
-      return {"EDIT", ES_AUTOHSCROLL | ES_CENTER, WS_EX_CLIENTEDGE};
+      return {"EDIT", DWORD(ES_AUTOHSCROLL) | editAlignment(unit.horizontalAlignment),
+              WS_EX_CLIENTEDGE};
     case ControlKind::groupBox:
-      return {"BUTTON", BS_GROUPBOX | BS_LEFT, 0};
+      return {"BUTTON", DWORD(BS_GROUPBOX) | buttonAlignment(unit), 0};
     case ControlKind::radioButton:
-      return {"BUTTON", BS_AUTORADIOBUTTON | BS_MULTILINE | BS_LEFT | BS_VCENTER, 0};
+      return {"BUTTON", DWORD(BS_AUTORADIOBUTTON) | buttonAlignment(unit), 0};
     case ControlKind::label:
       break;
   }
-  return {labelClassName, 0, 0};
+  return {kLabelClassName, 0, 0};
 }
 
 void applyInitialState(HWND control, const FormUnit& unit) {
@@ -90,7 +113,7 @@ HWND createControl(HINSTANCE instance, HWND window, const FormUnit& unit) {
 
 bool createControls(HINSTANCE instance, BuiltMainWindow& built) {
   const auto& units = mainWindowLayout().units;
-  for (int index = formUnitCount - 1; index >= 0; --index) {
+  for (int index = kFormUnitCount - 1; index >= 0; --index) {
     built.controls[index] = createControl(instance, built.window, units[index]);
     if (built.controls[index] == nullptr) return false;
   }
@@ -114,7 +137,7 @@ void parentControls(const BuiltMainWindow& built) {
 // that precedes it in unit order.
 void stackControls(const BuiltMainWindow& built) {
   const auto& units = mainWindowLayout().units;
-  for (int index = 0; index < formUnitCount; ++index) {
+  for (int index = 0; index < kFormUnitCount; ++index) {
     HWND above = HWND_TOP;
     for (int earlier = index - 1; earlier >= 0 && above == HWND_TOP; --earlier) {
       if (containerHandle(built, units[earlier]) == containerHandle(built, units[index])) {
@@ -128,7 +151,7 @@ void stackControls(const BuiltMainWindow& built) {
 
 void showControls(const BuiltMainWindow& built) {
   const auto& units = mainWindowLayout().units;
-  for (int index = formUnitCount - 1; index >= 0; --index) {
+  for (int index = kFormUnitCount - 1; index >= 0; --index) {
     if (units[index].visible) ShowWindow(built.controls[index], SW_SHOWNA);
   }
 }

@@ -9,7 +9,7 @@
 // The native windows built from the layout.
 struct BuiltMainWindow {
   HWND window = nullptr;
-  std::array<HWND, formUnitCount> controls{};  // In unit order.
+  std::array<HWND, kFormUnitCount> controls{};  // In unit order.
   HICON bigIcon = nullptr;
   HICON smallIcon = nullptr;
 };

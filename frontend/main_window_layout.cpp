@@ -6,153 +6,211 @@
 
 namespace {
 
-constexpr const char* window = "MainWindow";
+constexpr const char* kWindowName = "MainWindow";
 
-struct Place {
-  const char* parent;
-  int left, top, width, height;
-};
-
-// Short constructors for the kinds, so each row of the table below reads as one control.
-constexpr FormUnit labelUnit(const char* name, UnitNumber number, Place place, const char* text) {
-  FormUnit unit{name,        ControlKind::label, number, place.parent, place.left, place.top,
-                place.width, place.height,       text,   true,         false,      false,
-                0,           BoundEvent::none};
-  unit.verticalAlignment = 1;
-  return unit;
-}
-
-constexpr FormUnit editBoxUnit(const char* name, UnitNumber number, Place place, const char* text,
-                               int maxLength) {
-  FormUnit unit{name,        ControlKind::editBox,   number, place.parent, place.left, place.top,
-                place.width, place.height,           text,   true,         false,      true,
-                0,           BoundEvent::textChanged};
+// Edit boxes: black decimal text centred on white, tab stops.
+constexpr FormUnit editBox(FormUnit unit) {
+  unit.kind = ControlKind::editBox;
+  unit.tabStop = true;
   unit.backgroundColor = 0x00FFFFFF;
-  unit.horizontalAlignment = 1;
-  unit.verticalAlignment = 1;
-  unit.inputMode = decimalTextInput;
-  unit.maxLength = maxLength;
+  unit.horizontalAlignment = HorizontalAlignment::centre;
+  unit.verticalAlignment = VerticalAlignment::centre;
+  unit.inputMode = InputMode::decimalText;
   return unit;
 }
 
-constexpr FormUnit groupBoxUnit(const char* name, UnitNumber number, Place place,
-                                const char* text) {
-  return {name,        ControlKind::groupBox, number, place.parent, place.left, place.top,
-          place.width, place.height,          text,   true,         false,      false,
-          0,           BoundEvent::none};
-}
-
-constexpr FormUnit radioButtonUnit(const char* name, UnitNumber number, Place place,
-                                   const char* text, bool checked) {
-  FormUnit unit{name,        ControlKind::radioButton,
-                number,      place.parent,
-                place.left,  place.top,
-                place.width, place.height,
-                text,        true,
-                false,       true,
-                0,           BoundEvent::clicked};
-  unit.verticalAlignment = 1;
-  unit.checked = checked;
-  return unit;
-}
-
-constexpr FormUnit resultLabelUnit() {
-  FormUnit unit =
-      labelUnit(gbkText<"标签_计算结果">, units::标签_计算结果, {window, 32, 248, 472, 40}, "");
-  unit.textColor = 0x000000FF;
-  unit.horizontalAlignment = 1;
-  unit.verticalAlignment = 1;
+// Radio buttons: left-aligned text that may break into lines, vertically centred, tab stops.
+constexpr FormUnit radioButton(FormUnit unit) {
+  unit.kind = ControlKind::radioButton;
+  unit.tabStop = true;
+  unit.verticalAlignment = VerticalAlignment::centre;
   unit.wordWrap = true;
   return unit;
 }
 
-const MainWindowLayout layout{
-    {window,
-     gbkText<"配置75°酒精——By:Velmora">,
-     units::MainWindow,
-     100728832,
-     535,
-     325,
-     50,
-     50,
-     false,
-     true,
-     false,
-     true,
-     buttonFaceColor,
-     "DEFAULT_ICON",
-     true,
-     false,
-     true,
-     true,
-     false,
-     false,
-     false,
-     BoundEvent::created},
-    {{
-        labelUnit(gbkText<"标签3">, 369175237, {gbkText<"分组框4">, 15, 35, 78, 24},
-                  gbkText<"酒精体积(ml)">),
-        editBoxUnit(gbkText<"编辑框_体积2">, units::编辑框_体积2,
-                    {gbkText<"分组框4">, 101, 37, 58, 20}, "1000", 0),
-        labelUnit(gbkText<"标签2">, 369175235, {gbkText<"分组框3">, 16, 48, 78, 24},
-                  gbkText<"酒精体积(ml)">),
-        editBoxUnit(gbkText<"编辑框_体积1">, units::编辑框_体积1,
-                    {gbkText<"分组框3">, 102, 50, 58, 20}, "1000", 0),
-        editBoxUnit(gbkText<"编辑框_浓度1">, units::编辑框_浓度1,
-                    {gbkText<"分组框3">, 101, 26, 58, 20}, "95", 4),
-        labelUnit(gbkText<"标签1">, 369175225, {gbkText<"分组框3">, 15, 24, 78, 24},
-                  gbkText<"酒精浓度(°)">),
-        groupBoxUnit(gbkText<"分组框4">, 369175224, {gbkText<"分组框2">, 248, 24, 203, 88},
-                     gbkText<"75°度酒精">),
-        groupBoxUnit(gbkText<"分组框3">, 369175223, {gbkText<"分组框2">, 24, 24, 203, 88},
-                     gbkText<"高浓度酒精">),
-        resultLabelUnit(),
-        groupBoxUnit(gbkText<"分组框2">, 369175219, {window, 32, 104, 472, 128},
-                     gbkText<"初始数据">),
-        radioButtonUnit(gbkText<"单选框2">, units::单选框2, {gbkText<"分组框1">, 272, 26, 152, 30},
-                        gbkText<" 给定高浓度酒精的量\r\n计算需要添加的水的量">, false),
-        radioButtonUnit(gbkText<"单选框1">, units::单选框1, {gbkText<"分组框1">, 48, 26, 200, 30},
-                        gbkText<"     配置定量的75°酒精\r\n计算需要添加的高浓度酒精的量">, true),
-        groupBoxUnit(gbkText<"分组框1">, 369175215, {window, 32, 24, 472, 72},
-                     gbkText<"配置方法选择">),
+// The row order is the unit order, and it decides more than it seems: the controls are created
+// in reverse row order and numbered by it (the last row gets control id 100, each row above it
+// 10 more), siblings are stacked top to bottom in row order, and among equal tab orders the later
+// row comes first in the focus order. Insert or move a row only with all of that in mind.
+const MainWindowLayout kLayout{
+    .window =
+        {
+            .name = kWindowName,
+            .title = gbkText<"配置75°酒精——By:Velmora">,
+            .unitNumber = units::MainWindow,
+            .eventSourceNumber = 100728832,
+            .width = 535,
+            .height = 325,
+            .resizable = false,
+            .minimizeBox = true,
+            .maximizeBox = false,
+            .taskbarButton = true,
+            .alwaysOnTop = false,
+            .backgroundColor = kButtonFaceColor,
+            .iconName = "DEFAULT_ICON",
+            .visible = true,
+            .escCloses = true,
+        },
+    .units = {{
+        {.name = gbkText<"标签3">,
+         .kind = ControlKind::label,
+         .unitNumber = 369175237,
+         .parent = gbkText<"分组框4">,
+         .left = 15,
+         .top = 35,
+         .width = 78,
+         .height = 24,
+         .text = gbkText<"酒精体积(ml)">,
+         .verticalAlignment = VerticalAlignment::centre},
+        editBox({.name = gbkText<"编辑框_体积2">,
+                 .unitNumber = units::编辑框_体积2,
+                 .parent = gbkText<"分组框4">,
+                 .left = 101,
+                 .top = 37,
+                 .width = 58,
+                 .height = 20,
+                 .text = "1000"}),
+        {.name = gbkText<"标签2">,
+         .kind = ControlKind::label,
+         .unitNumber = 369175235,
+         .parent = gbkText<"分组框3">,
+         .left = 16,
+         .top = 48,
+         .width = 78,
+         .height = 24,
+         .text = gbkText<"酒精体积(ml)">,
+         .verticalAlignment = VerticalAlignment::centre},
+        editBox({.name = gbkText<"编辑框_体积1">,
+                 .unitNumber = units::编辑框_体积1,
+                 .parent = gbkText<"分组框3">,
+                 .left = 102,
+                 .top = 50,
+                 .width = 58,
+                 .height = 20,
+                 .text = "1000"}),
+        editBox({.name = gbkText<"编辑框_浓度1">,
+                 .unitNumber = units::编辑框_浓度1,
+                 .parent = gbkText<"分组框3">,
+                 .left = 101,
+                 .top = 26,
+                 .width = 58,
+                 .height = 20,
+                 .text = "95",
+                 .maxLength = 4}),
+        {.name = gbkText<"标签1">,
+         .kind = ControlKind::label,
+         .unitNumber = 369175225,
+         .parent = gbkText<"分组框3">,
+         .left = 15,
+         .top = 24,
+         .width = 78,
+         .height = 24,
+         .text = gbkText<"酒精浓度(°)">,
+         .verticalAlignment = VerticalAlignment::centre},
+        {.name = gbkText<"分组框4">,
+         .kind = ControlKind::groupBox,
+         .unitNumber = 369175224,
+         .parent = gbkText<"分组框2">,
+         .left = 248,
+         .top = 24,
+         .width = 203,
+         .height = 88,
+         .text = gbkText<"75°度酒精">},
+        {.name = gbkText<"分组框3">,
+         .kind = ControlKind::groupBox,
+         .unitNumber = 369175223,
+         .parent = gbkText<"分组框2">,
+         .left = 24,
+         .top = 24,
+         .width = 203,
+         .height = 88,
+         .text = gbkText<"高浓度酒精">},
+        {.name = gbkText<"标签_计算结果">,
+         .kind = ControlKind::label,
+         .unitNumber = units::标签_计算结果,
+         .parent = kWindowName,
+         .left = 32,
+         .top = 248,
+         .width = 472,
+         .height = 40,
+         .text = "",
+         .textColor = 0x000000FF,
+         .horizontalAlignment = HorizontalAlignment::centre,
+         .verticalAlignment = VerticalAlignment::centre,
+         .wordWrap = true},
+        {.name = gbkText<"分组框2">,
+         .kind = ControlKind::groupBox,
+         .unitNumber = 369175219,
+         .parent = kWindowName,
+         .left = 32,
+         .top = 104,
+         .width = 472,
+         .height = 128,
+         .text = gbkText<"初始数据">},
+        radioButton({.name = gbkText<"单选框2">,
+                     .unitNumber = units::单选框2,
+                     .parent = gbkText<"分组框1">,
+                     .left = 272,
+                     .top = 26,
+                     .width = 152,
+                     .height = 30,
+                     .text = gbkText<" 给定高浓度酒精的量\r\n计算需要添加的水的量">}),
+        radioButton({.name = gbkText<"单选框1">,
+                     .unitNumber = units::单选框1,
+                     .parent = gbkText<"分组框1">,
+                     .left = 48,
+                     .top = 26,
+                     .width = 200,
+                     .height = 30,
+                     .text = gbkText<"     配置定量的75°酒精\r\n计算需要添加的高浓度酒精的量">,
+                     .checked = true}),
+        {.name = gbkText<"分组框1">,
+         .kind = ControlKind::groupBox,
+         .unitNumber = 369175215,
+         .parent = kWindowName,
+         .left = 32,
+         .top = 24,
+         .width = 472,
+         .height = 72,
+         .text = gbkText<"配置方法选择">},
     }},
 };
 
 }  // namespace
 
 const MainWindowLayout& mainWindowLayout() {
-  return layout;
+  return kLayout;
 }
 
 const FormUnit* findFormUnit(std::string_view name) {
-  for (const FormUnit& unit : layout.units) {
+  for (const FormUnit& unit : kLayout.units) {
     if (name == unit.name) return &unit;
   }
   return nullptr;
 }
 
 const FormUnit* findFormUnit(UnitNumber unitNumber) {
-  for (const FormUnit& unit : layout.units) {
+  for (const FormUnit& unit : kLayout.units) {
     if (unit.unitNumber == unitNumber) return &unit;
   }
   return nullptr;
 }
 
 const FormUnit* findFormUnitByControlId(int controlId) {
-  for (const FormUnit& unit : layout.units) {
+  for (const FormUnit& unit : kLayout.units) {
     if (controlIdOf(unit) == controlId) return &unit;
   }
   return nullptr;
 }
 
 int unitOrder(const FormUnit& unit) {
-  return int(&unit - layout.units.data()) + 1;
+  return int(&unit - kLayout.units.data()) + 1;
 }
 
 int controlIdOf(const FormUnit& unit) {
-  return 100 + 10 * (formUnitCount - unitOrder(unit));
+  return 100 + 10 * (kFormUnitCount - unitOrder(unit));
 }
 
 const FormUnit* containerOf(const FormUnit& unit) {
-  return std::strcmp(unit.parent, window) == 0 ? nullptr : findFormUnit(unit.parent);
+  return std::strcmp(unit.parent, kLayout.window.name) == 0 ? nullptr : findFormUnit(unit.parent);
 }

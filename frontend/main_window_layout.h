@@ -7,56 +7,61 @@
 #include "logic/units.h"
 
 enum class ControlKind { editBox, groupBox, label, radioButton };
-enum class BoundEvent { none, created, clicked, textChanged };
+enum class HorizontalAlignment { left, centre, right };
+enum class VerticalAlignment { top, centre, bottom };
+// The labels' text effects: a white copy one pixel below right of the text, the text one pixel
+// below right of a white copy, or a black copy two pixels below right.
+enum class TextEffect { none, whiteBelow, whiteAbove, blackShadow };
+// What an edit box lets the user type; decimal text is digits, "-" and ".".
+enum class InputMode { anyText = 0, decimalText = 4 };
 
 // The stored colour that stands for the system button-face colour; never a real colour.
-inline constexpr std::uint32_t buttonFaceColor = 0xFF000000;
-// Input mode of an edit box that takes decimal text.
-inline constexpr int decimalTextInput = 4;
+inline constexpr std::uint32_t kButtonFaceColor = 0xFF000000;
 
-// One control of the window. Left and top count from the parent's client area; the fields after
-// `event` are the settings of the control's kind and keep their defaults for the other kinds.
+// One control of the window. Left and top count from the parent's client area. The fields after
+// `tabOrder` are the settings of the control's kind; the other kinds keep their defaults.
 struct FormUnit {
-  const char* name;  // GBK, unique in the window.
-  ControlKind kind;
-  UnitNumber unitNumber;
-  const char* parent;  // "MainWindow" or the name of a group box.
-  int left, top, width, height;
-  const char* text;  // GBK, shown at load.
-  bool visible, disabled, tabStop;
-  int tabOrder;
-  BoundEvent event;
-  std::uint32_t textColor = 0x00000000;
-  std::uint32_t backgroundColor = buttonFaceColor;
-  int horizontalAlignment = 0;  // 0 left, 1 centre, 2 right.
-  int verticalAlignment = 0;    // 0 top, 1 centre, 2 bottom.
-  bool wordWrap = false;
-  int effect = 0;        // 0 none, 1 and 2 white relief, 3 black shadow.
-  int inputMode = 0;     // Edit boxes.
-  int maxLength = 0;     // Edit boxes; 0 means no limit of its own.
+  const char* name = "";  // GBK, unique in the window.
+  ControlKind kind = ControlKind::label;
+  UnitNumber unitNumber = 0;
+  const char* parent = "";  // The window's name or the name of a group box.
+  int left = 0, top = 0, width = 0, height = 0;
+  const char* text = "";  // GBK, shown at load.
+  bool visible = true;
+  bool disabled = false;
+  bool tabStop = false;
+  int tabOrder = 0;
+  std::uint32_t textColor = 0x00000000;  // Labels.
+  std::uint32_t backgroundColor = kButtonFaceColor;
+  HorizontalAlignment horizontalAlignment = HorizontalAlignment::left;
+  VerticalAlignment verticalAlignment = VerticalAlignment::top;  // Labels and radio buttons.
+  bool wordWrap = false;                                         // Labels and radio buttons.
+  TextEffect effect = TextEffect::none;                          // Labels.
+  InputMode inputMode = InputMode::anyText;                      // Edit boxes.
+  int maxLength = 0;     // Edit boxes; 0 means no limit of their own.
   bool checked = false;  // Radio buttons.
 };
 
+// The window's own settings. It is centred on the screen; its border is fixed unless resizable.
 struct WindowSettings {
-  const char* name;   // "MainWindow"
-  const char* title;  // GBK
-  UnitNumber unitNumber;
-  UnitNumber eventSourceNumber;  // The window's own number as the source of its created event.
-  int width, height;             // Outer size.
-  int storedLeft, storedTop;     // Not used: the window starts centred on the screen.
-  bool resizable, minimizeBox, maximizeBox, movable;
-  std::uint32_t backgroundColor;
-  const char* iconName;
-  bool taskbarButton, alwaysOnTop, visible;
-  bool escCloses, enterMovesFocus, f1OpensHelp, dragAnywhere;
-  BoundEvent event;
+  const char* name = "";   // What the controls in the window name as their parent.
+  const char* title = "";  // GBK
+  UnitNumber unitNumber = 0;
+  UnitNumber eventSourceNumber = 0;  // The window's number as the source of its own events.
+  int width = 0, height = 0;         // Outer size.
+  bool resizable = false, minimizeBox = false, maximizeBox = false;
+  bool taskbarButton = true, alwaysOnTop = false;
+  std::uint32_t backgroundColor = kButtonFaceColor;
+  const char* iconName = "";
+  bool visible = true;  // Shown once its created event has run.
+  bool escCloses = false;
 };
 
-inline constexpr int formUnitCount = 13;
+inline constexpr int kFormUnitCount = 13;
 
 struct MainWindowLayout {
   WindowSettings window;
-  std::array<FormUnit, formUnitCount> units;  // In unit order.
+  std::array<FormUnit, kFormUnitCount> units;  // In unit order.
 };
 
 const MainWindowLayout& mainWindowLayout();

@@ -1,6 +1,8 @@
 #include "frontend/native_control.h"
 
-#include "frontend/notification_routing.h"
+#include "frontend/edit_box.h"
+#include "frontend/group_box.h"
+#include "frontend/radio_button.h"
 
 NativeControls& nativeControls() {
   static NativeControls records;
@@ -19,7 +21,7 @@ NativeControl* findNativeControl(HWND handle) {
 
 NativeControl* findNativeControl(UnitNumber unitNumber) {
   NativeControls& records = nativeControls();
-  if (unitNumber == units::MainWindow) return &records.window;
+  if (unitNumber == mainWindowLayout().window.unitNumber) return &records.window;
   for (NativeControl& control : records.controls) {
     if (control.unit != nullptr && control.unit->unitNumber == unitNumber) return &control;
   }
@@ -30,9 +32,27 @@ void attachNativeControls(const BuiltMainWindow& built) {
   NativeControls& records = nativeControls();
   const UnitNumber window = mainWindowLayout().window.unitNumber;
   records.window = NativeControl{nullptr, window, built.window};
-  for (int index = 0; index < formUnitCount; ++index) {
+  for (int index = 0; index < kFormUnitCount; ++index) {
     const FormUnit& unit = mainWindowLayout().units[index];
-    records.controls[index] = NativeControl{&unit, window, built.controls[index]};
+    NativeControl& control = records.controls[index];
+    control = NativeControl{&unit, window, built.controls[index]};
+    switch (unit.kind) {
+      case ControlKind::editBox:
+        attachEditBox(control);
+        break;
+      case ControlKind::groupBox:
+        attachGroupBox(control);
+        break;
+      case ControlKind::radioButton:
+        attachRadioButton(control);
+        break;
+      case ControlKind::label:
+        break;
+    }
   }
-  subclassControls();
+}
+
+void subclassControl(NativeControl& control, WNDPROC procedure) {
+  control.nativeProcedure = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(control.handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
 }

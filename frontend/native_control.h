@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include <windows.h>
 
@@ -9,17 +8,11 @@
 #include "frontend/main_window_layout.h"
 
 // The front end's record of one created control, or of the window itself (whose layout entry is
-// null).
+// null). What a kind of control keeps besides is kept by the file of that kind.
 struct NativeControl {
   const FormUnit* unit = nullptr;
   UnitNumber windowUnitNumber = 0;
   HWND handle = nullptr;
-  // Edit boxes.
-  bool ignoreChangeNotification = false;
-  std::int32_t selectionStart = 0;
-  std::int32_t selectionLength = 0;
-  // Radio buttons.
-  bool inFocusChange = false;
   // The class's own procedure of a subclassed control.
   WNDPROC nativeProcedure = nullptr;
 };
@@ -28,7 +21,7 @@ struct NativeControl {
 // brush that the edit boxes' colour queries are answered with.
 struct NativeControls {
   NativeControl window;
-  std::array<NativeControl, formUnitCount> controls;
+  std::array<NativeControl, kFormUnitCount> controls;
   HBRUSH editBrush = nullptr;
 };
 
@@ -36,5 +29,8 @@ NativeControls& nativeControls();
 // The record of a handle or of a unit number; null when the window has none.
 NativeControl* findNativeControl(HWND handle);
 NativeControl* findNativeControl(UnitNumber unitNumber);
-// Makes the records of a freshly built window and subclasses the controls that route messages.
+// Makes the records of a freshly built window and lets each kind of control take over the
+// messages it handles itself.
 void attachNativeControls(const BuiltMainWindow& built);
+// Puts `procedure` in place of the control's class procedure, which it then calls on.
+void subclassControl(NativeControl& control, WNDPROC procedure);

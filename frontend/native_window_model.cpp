@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "charset/gbk_literal.h"
+#include "frontend/edit_box.h"
 #include "frontend/native_control.h"
 
 namespace {
@@ -17,16 +18,6 @@ Text windowText(HWND window) {
 
 bool isEditBox(const NativeControl& control) {
   return control.unit != nullptr && control.unit->kind == ControlKind::editBox;
-}
-
-// The platform's own EN_CHANGE during the write is ignored; the notification sent afterwards is
-// the one that raises text changed, once, with the new text in place.
-void setEditBoxText(NativeControl& control, const std::string& text) {
-  control.ignoreChangeNotification = true;
-  SetWindowTextA(control.handle, text.c_str());
-  control.ignoreChangeNotification = false;
-  SendMessageA(control.handle, WM_COMMAND, MAKEWPARAM(0, EN_CHANGE),
-               reinterpret_cast<LPARAM>(control.handle));
 }
 
 HWND ownerHandle(UnitNumber owner) {
@@ -43,7 +34,7 @@ Text NativeWindowModel::getText(UnitNumber control) {
 }
 
 void NativeWindowModel::setText(UnitNumber control, TextView text) {
-  NativeControl* record = findNativeControl(control);
+  const NativeControl* record = findNativeControl(control);
   if (record == nullptr || record->unit == nullptr) return;
   const std::string terminated(text);
   if (isEditBox(*record)) {
@@ -65,19 +56,9 @@ bool NativeWindowModel::isChecked(UnitNumber radioButton) {
   return record != nullptr && SendMessageA(record->handle, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-// The selection runs from the stored start, not from the caret; a count of -1 selects all.
 void NativeWindowModel::setSelectionLength(UnitNumber editBox, std::size_t count) {
-  NativeControl* record = findNativeControl(editBox);
-  if (record == nullptr || !isEditBox(*record)) return;
-  if (count == std::size_t(-1)) {
-    record->selectionStart = 0;
-    record->selectionLength = std::int32_t(GetWindowTextLengthA(record->handle));
-  } else {
-    record->selectionLength = std::int32_t(count);
-  }
-  SendMessageA(record->handle, EM_SETSEL, WPARAM(record->selectionStart),
-               LPARAM(record->selectionStart + record->selectionLength));
-  SendMessageA(record->handle, EM_SCROLLCARET, 0, 0);
+  const NativeControl* record = findNativeControl(editBox);
+  if (record != nullptr && isEditBox(*record)) selectInEditBox(*record, count);
 }
 
 int NativeWindowModel::showMessageBox(TextView text, unsigned style, TextView title,
@@ -92,18 +73,18 @@ int NativeWindowModel::showMessageBox(TextView text, unsigned style, TextView ti
 int messageBoxResultNumber(int pressedButton) {
   switch (pressedButton) {
     case IDCANCEL:
-      return 1;
+      return kMessageBoxCancel;
     case IDABORT:
-      return 2;
+      return kMessageBoxAbort;
     case IDRETRY:
-      return 3;
+      return kMessageBoxRetry;
     case IDIGNORE:
-      return 4;
+      return kMessageBoxIgnore;
     case IDYES:
-      return 5;
+      return kMessageBoxYes;
     case IDNO:
-      return 6;
+      return kMessageBoxNo;
     default:
-      return 0;
+      return kMessageBoxOk;
   }
 }

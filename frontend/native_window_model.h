@@ -14,6 +14,6 @@ class NativeWindowModel final : public WindowModel {
   int showMessageBox(TextView text, unsigned style, TextView title, UnitNumber owner) override;
 };
 
-// The model's number for the button that closed a message box: IDOK 0, IDCANCEL 1, … IDNO 6,
-// and 0 for anything else.
+// The model's number for the button that closed a message box (a MessageBoxResult): IDOK 0,
+// IDCANCEL 1, … IDNO 6, and 0 for anything else.
 int messageBoxResultNumber(int pressedButton);

@@ -4,8 +4,7 @@
 
 #include "charset/gbk_literal.h"
 #include "frontend/event_dispatcher.h"
-#include "frontend/focus_restore.h"
-#include "frontend/key_pre_translation.h"
+#include "frontend/main_window.h"
 #include "frontend/main_window_builder.h"
 #include "frontend/message_loop.h"
 #include "frontend/native_control.h"
@@ -61,16 +60,28 @@ void reportWindowFailure() {
 
 }  // namespace
 
+// The messages already waiting are processed before events are blocked and again before they
+// are let through, so none of them is taken for something the build caused, nor the reverse.
+void blockEvents() {
+  processWaitingMessages();
+  eventDispatcher().block();
+}
+
+void unblockEvents() {
+  processWaitingMessages();
+  eventDispatcher().unblock();
+}
+
 bool loadMainWindow(HINSTANCE instance) {
   ProgramState& state = program();
   eventDispatcher().setModel(&state.model);
-  eventDispatcher().block();
+  blockEvents();
   if (!buildMainWindow(instance, state.built)) return false;
   nativeControls().editBrush = CreateSolidBrush(RGB(255, 255, 255));
   attachNativeControls(state.built);
   forgetRememberedFocus();
   installKeyPreTranslation(state.built.window);
-  eventDispatcher().unblock();
+  unblockEvents();
   raiseCreated();
   // Showing activates the window, which passes the focus it receives on to its first control.
   if (IsWindow(state.built.window) && mainWindowLayout().window.visible) {
@@ -80,7 +91,8 @@ bool loadMainWindow(HINSTANCE instance) {
 }
 
 void shutDown(int exitCode) {
-  eventDispatcher().blockForGood();
+  // For good, and without processing anything: no handler runs while the window goes.
+  eventDispatcher().block();
   destroyMainWindow(program().built);
   if (nativeControls().editBrush != nullptr) DeleteObject(nativeControls().editBrush);
   nativeControls().editBrush = nullptr;

@@ -6,6 +6,10 @@
 
 // The program's life cycle: start-up, the window, the message loop and the end.
 
+// Blocks or unblocks the window's events, each after processing the messages already waiting,
+// up to a quit request, which stays in the queue.
+void blockEvents();
+void unblockEvents();
 // Builds the window with its events blocked, raises its created event while it is still hidden,
 // then shows it. False when the window or a control cannot be created.
 bool loadMainWindow(HINSTANCE instance);

@@ -39,12 +39,6 @@ void onTargetVolumeChanged(WindowModel& model) {
 }
 
 namespace {
-struct EventBinding {
-  UnitNumber source;
-  EventKind event;
-  Handler handler;
-};
-
 constexpr std::array kEventBindings{
     EventBinding{units::MainWindow, EventKind::created, onWindowCreated},
     EventBinding{units::单选框1, EventKind::clicked, onMethod1Clicked},
@@ -55,9 +49,17 @@ constexpr std::array kEventBindings{
 };
 }  // namespace
 
-Handler handlerFor(UnitNumber source, EventKind event) {
-  for (const EventBinding& binding : kEventBindings) {
+std::span<const EventBinding> eventBindings() {
+  return kEventBindings;
+}
+
+Handler findHandler(std::span<const EventBinding> bindings, UnitNumber source, EventKind event) {
+  for (const EventBinding& binding : bindings) {
     if (binding.source == source && binding.event == event) return binding.handler;
   }
   return nullptr;
+}
+
+Handler handlerFor(UnitNumber source, EventKind event) {
+  return findHandler(kEventBindings, source, event);
 }

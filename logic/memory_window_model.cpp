@@ -65,7 +65,7 @@ void MemoryWindowModel::setSelectionLength(UnitNumber editBox, std::size_t count
 int MemoryWindowModel::showMessageBox(TextView text, unsigned style, TextView title,
                                       UnitNumber owner) {
   messageBoxes_.push_back({Text(text), style, Text(title), owner});
-  return 1;  // IDOK
+  return kMessageBoxOk;
 }
 
 void MemoryWindowModel::create() {

@@ -7,6 +7,18 @@
 
 enum class EventKind { created, clicked, textChanged };
 
+// The numbers by which showMessageBox tells which button closed the box, in the order
+// OK, Cancel, Abort, Retry, Ignore, Yes, No; OK is also the number for any other way.
+enum MessageBoxResult {
+  kMessageBoxOk,
+  kMessageBoxCancel,
+  kMessageBoxAbort,
+  kMessageBoxRetry,
+  kMessageBoxIgnore,
+  kMessageBoxYes,
+  kMessageBoxNo
+};
+
 // What the handlers may do to the window. Writing an edit box's text raises that box's
 // text-changed event exactly once, synchronously, after the new text is in place, also when the
 // text is unchanged and when the box is disabled; writing a label's caption raises nothing.
@@ -20,6 +32,6 @@ class WindowModel {
   virtual bool isChecked(UnitNumber radioButton) = 0;
   // Selects `count` bytes from the selection start (0 for every box here), caret at the end.
   virtual void setSelectionLength(UnitNumber editBox, std::size_t count) = 0;
-  // Modal: returns once the user has closed the box.
+  // Modal: returns once the user has closed the box, with the MessageBoxResult of its button.
   virtual int showMessageBox(TextView text, unsigned style, TextView title, UnitNumber owner) = 0;
 };

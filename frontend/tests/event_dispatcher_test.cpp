@@ -4,13 +4,15 @@
 
 #include <vector>
 
-#include "frontend/tests/built_window.h"
+#include "charset/gbk_literal.h"
+#include "frontend/main_window_layout.h"
 #include "logic/memory_window_model.h"
 
 namespace {
 
-constexpr UnitNumber window = 1;
-constexpr UnitNumber button = 2;
+constexpr UnitNumber kWindow = 1;
+constexpr UnitNumber kButton = 2;
+constexpr UnitNumber kWindowSource = 3;
 
 int& handlerRuns() {
   static int runs = 0;
@@ -37,60 +39,54 @@ class Dispatcher : public ::testing::Test {
     bool operator==(const Seen&) const = default;
   };
   MemoryWindowModel model;
-  EventDispatcher dispatcher{{{window, button, EventKind::clicked, countingHandler}}};
+  static constexpr EventBinding kBindings[] = {{kButton, EventKind::clicked, countingHandler},
+                                               {kWindow, EventKind::created, countingHandler}};
+  EventDispatcher dispatcher{kWindow, kWindowSource, kBindings};
   std::vector<Seen> seen;
 };
 
 TEST_F(Dispatcher, RaiseCallsOnlyTheBoundHandler) {
-  dispatcher.raise(window, button, EventKind::clicked);
-  dispatcher.raise(window, button, EventKind::textChanged);
-  dispatcher.raise(window + 1, button, EventKind::clicked);
+  dispatcher.raise(kWindow, kButton, EventKind::clicked);
+  dispatcher.raise(kWindow, kButton, EventKind::textChanged);
+  dispatcher.raise(kWindow + 1, kButton, EventKind::clicked);
   EXPECT_EQ(handlerRuns(), 1);
 }
 
 TEST_F(Dispatcher, BlockedEventsAreLostNotKept) {
   dispatcher.block();
   dispatcher.block();
-  dispatcher.raise(window, button, EventKind::clicked);
+  dispatcher.raise(kWindow, kButton, EventKind::clicked);
   dispatcher.unblock();
-  dispatcher.raise(window, button, EventKind::clicked);
+  dispatcher.raise(kWindow, kButton, EventKind::clicked);
   EXPECT_EQ(handlerRuns(), 0);
   dispatcher.unblock();
   dispatcher.unblock();
   EXPECT_EQ(dispatcher.eventBlockDepth(), 0) << "the depth never goes below 0";
-  dispatcher.raise(window, button, EventKind::clicked);
+  dispatcher.raise(kWindow, kButton, EventKind::clicked);
   EXPECT_EQ(handlerRuns(), 1);
-  EXPECT_EQ(seen, (std::vector<Seen>{{button, false}, {button, false}, {button, true}}));
-  dispatcher.blockForGood();
-  dispatcher.raise(window, button, EventKind::clicked);
-  EXPECT_EQ(handlerRuns(), 1);
-}
-
-#ifndef _WIN32
-// Posted messages are handled before the depth changes; a quit request stays for the loop.
-TEST_F(Dispatcher, BlockProcessesWaitingMessagesUpToAQuitRequest) {
-  BuiltWindow built;
-  ASSERT_TRUE(built.built_ok);
-  const HWND label = built.control(units::标签_计算结果);
-  PostMessageA(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("posted"));
-  PostQuitMessage(7);
+  EXPECT_EQ(seen, (std::vector<Seen>{{kButton, false}, {kButton, false}, {kButton, true}}));
   dispatcher.block();
-  EXPECT_EQ(windowText(label), "posted");
-  MSG msg;
-  ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
-  EXPECT_EQ(msg.message, UINT(WM_QUIT));
-  EXPECT_EQ(msg.wParam, 7u);
+  dispatcher.raise(kWindow, kButton, EventKind::clicked);
+  EXPECT_EQ(handlerRuns(), 1);
 }
-#endif
 
-TEST(LayoutEventBindings, BindTheSixHandlersOfTheLogic) {
-  const auto bindings = layoutEventBindings();
-  ASSERT_EQ(bindings.size(), 6u);
-  EXPECT_EQ(bindings.front().control, mainWindowLayout().window.eventSourceNumber);
-  EXPECT_EQ(bindings.front().handler, &onWindowCreated);
-  for (const EventBinding& binding : bindings) {
-    EXPECT_EQ(binding.window, units::MainWindow);
-  }
+// The window raises its own events as its event source, which the bindings know as the window.
+TEST_F(Dispatcher, TheWindowsEventsComeFromItsEventSource) {
+  dispatcher.raise(kWindow, kWindow, EventKind::created);
+  EXPECT_EQ(handlerRuns(), 0);
+  dispatcher.raise(kWindow, kWindowSource, EventKind::created);
+  EXPECT_EQ(handlerRuns(), 1);
+}
+
+// The program's dispatcher runs the logic's handlers: the window's created event opens method 1.
+TEST(ProgramDispatcher, TheCreatedEventOfTheLayoutsWindowRunsOnWindowCreated) {
+  MemoryWindowModel model;
+  eventDispatcher().setModel(&model);
+  const WindowSettings& settings = mainWindowLayout().window;
+  eventDispatcher().raise(settings.unitNumber, settings.eventSourceNumber, EventKind::created);
+  eventDispatcher().setModel(nullptr);
+  EXPECT_EQ(model.getText(units::标签_计算结果),
+            gbkText<"需要添加浓度为95的酒精体积是：789.47 ml">);
 }
 
 }  // namespace

@@ -63,8 +63,6 @@ TEST(MainWindowLayout, WindowSettings) {
   EXPECT_STREQ(window.title, gbkText<"配置75°酒精——By:Velmora">);
   EXPECT_STREQ(window.iconName, "DEFAULT_ICON");
   EXPECT_TRUE(window.escCloses);
-  EXPECT_FALSE(window.enterMovesFocus);
-  EXPECT_FALSE(window.f1OpensHelp);
   EXPECT_FALSE(window.maximizeBox);
   EXPECT_TRUE(window.minimizeBox);
   EXPECT_FALSE(window.resizable);
@@ -85,13 +83,13 @@ TEST(MainWindowLayout, TextsAreGbkBytes) {
 TEST(MainWindowLayout, KindSettings) {
   const FormUnit& result = *findFormUnit(units::标签_计算结果);
   EXPECT_EQ(result.textColor, 0x000000FFu);
-  EXPECT_EQ(result.backgroundColor, buttonFaceColor);
-  EXPECT_EQ(result.horizontalAlignment, 1);
+  EXPECT_EQ(result.backgroundColor, kButtonFaceColor);
+  EXPECT_EQ(result.horizontalAlignment, HorizontalAlignment::centre);
   EXPECT_TRUE(result.wordWrap);
   EXPECT_STREQ(result.text, "");
   EXPECT_EQ(findFormUnit(units::编辑框_浓度1)->maxLength, 4);
   EXPECT_EQ(findFormUnit(units::编辑框_体积1)->maxLength, 0);
-  EXPECT_EQ(findFormUnit(units::编辑框_体积2)->inputMode, decimalTextInput);
+  EXPECT_EQ(findFormUnit(units::编辑框_体积2)->inputMode, InputMode::decimalText);
   EXPECT_TRUE(findFormUnit(units::单选框1)->checked);
   EXPECT_FALSE(findFormUnit(units::单选框2)->checked);
   for (const FormUnit& unit : mainWindowLayout().units) {

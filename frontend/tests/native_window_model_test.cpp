@@ -88,10 +88,14 @@ LRESULT CALLBACK clickingOnFocus(HWND button, UINT message, WPARAM, LPARAM) {
 }
 
 TEST_F(NativeModel, AClickSentDuringAFocusChangeRaisesNothing) {
+  const HWND button = window.control(units::单选框2);
   findNativeControl(units::单选框2)->nativeProcedure = clickingOnFocus;
-  SendMessageA(window.control(units::单选框2), WM_SETFOCUS, 0, 0);
+  SendMessageA(button, WM_SETFOCUS, 0, 0);
   EXPECT_TRUE(events.empty());
-  EXPECT_FALSE(findNativeControl(units::单选框2)->inFocusChange);
+  // The focus change is over: the same click now raises clicked.
+  SendMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
+               reinterpret_cast<LPARAM>(button));
+  EXPECT_EQ(events, (std::vector<Event>{{units::单选框2, EventKind::clicked}}));
 }
 
 TEST_F(NativeModel, UnknownUnitsHaveNoCounterpart) {

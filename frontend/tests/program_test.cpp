@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/event_dispatcher.h"
-#include "frontend/label_window.h"
+#include "frontend/label.h"
 #include "frontend/tests/built_window.h"
 
 namespace {
@@ -21,8 +21,8 @@ TEST(Program, LoadMainWindowFailsWhenAControlCannotBeCreated) {
   WNDCLASSEXA refusing{};
   refusing.cbSize = sizeof(refusing);
   refusing.lpfnWndProc = refusingWindowProc;
-  refusing.lpszClassName = labelClassName;
-  UnregisterClassA(labelClassName, nullptr);
+  refusing.lpszClassName = kLabelClassName;
+  UnregisterClassA(kLabelClassName, nullptr);
   ASSERT_NE(RegisterClassExA(&refusing), 0);
   int events = 0;
   eventDispatcher().setObserver([&](UnitNumber, EventKind, bool) { ++events; });
@@ -32,7 +32,25 @@ TEST(Program, LoadMainWindowFailsWhenAControlCannotBeCreated) {
   EXPECT_EQ(events, 0);
   eventDispatcher().setObserver(nullptr);
   eventDispatcher().unblock();
-  UnregisterClassA(labelClassName, nullptr);
+  UnregisterClassA(kLabelClassName, nullptr);
+}
+
+// Posted messages are handled before the depth changes; a quit request stays for the loop.
+TEST(Program, BlockingEventsProcessesWaitingMessagesUpToAQuitRequest) {
+  BuiltWindow built;
+  ASSERT_TRUE(built.built_ok);
+  const HWND label = built.control(units::标签_计算结果);
+  PostMessageA(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("posted"));
+  PostQuitMessage(7);
+  blockEvents();
+  EXPECT_EQ(windowText(label), "posted");
+  EXPECT_EQ(eventDispatcher().eventBlockDepth(), 1);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(msg.message, UINT(WM_QUIT));
+  EXPECT_EQ(msg.wParam, 7u);
+  unblockEvents();
+  EXPECT_EQ(eventDispatcher().eventBlockDepth(), 0);
 }
 #endif
 

@@ -139,5 +139,6 @@ TEST(Handlers, OnlyTheSixEventsAreBound) {
     EXPECT_EQ(handlerFor(row.source, row.event), row.expected)
         << JournalingModel::nameOf(row.source) << " event " << static_cast<int>(row.event);
   }
+  EXPECT_EQ(eventBindings().size(), 6u);
 }
 }  // namespace

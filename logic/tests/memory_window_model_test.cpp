@@ -61,7 +61,7 @@ TEST(MemoryWindowModel, UnknownUnitsHaveNoCounterpart) {
 
 TEST(MemoryWindowModel, MessageBoxIsRecordedAndReturnsAtOnce) {
   MemoryWindowModel model;
-  EXPECT_EQ(model.showMessageBox("t", 16, "c", units::MainWindow), 1);
+  EXPECT_EQ(model.showMessageBox("t", 16, "c", units::MainWindow), kMessageBoxOk);
   ASSERT_EQ(model.messageBoxes().size(), 1u);
   EXPECT_EQ(model.messageBoxes()[0].title, "c");
 }

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "frontend/main_window.h"
 #include "frontend/main_window_layout.h"
-#include "frontend/main_window_procedure.h"
 #include "tools/gbk/gbk_codec.h"
 
 namespace {
@@ -30,7 +30,7 @@ HWND descendantWithId(HWND parent, int id) {
 }  // namespace
 
 HWND findMainWindow() {
-  return topLevelOfClass(mainWindowClassName);
+  return topLevelOfClass(kMainWindowClassName);
 }
 
 HWND findMessageBox() {

@@ -1,11 +1,10 @@
-#include "frontend/key_pre_translation.h"
+#include "frontend/main_window.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "frontend/character_filter.h"
 #include "frontend/event_dispatcher.h"
 #include "frontend/focus_order.h"
 #include "frontend/native_control.h"
@@ -116,19 +115,5 @@ TEST_F(KeyHandling, SwitchingBackGivesTheFocusBackToItsControl) {
   EXPECT_EQ(GetFocus(), volume);
 }
 #endif
-
-TEST(CharacterFilter, DecimalTextTakesDigitsMinusPointAndControlCharacters) {
-  struct Row {
-    unsigned code;
-    bool passes;
-  } const rows[] = {{'0', true},  {'9', true},   {'-', true},   {'.', true},
-                    {'\b', true}, {0x16, true},  {0x1F, true},  {'a', false},
-                    {'+', false}, {',', false},  {' ', false},  {'/', false},
-                    {':', false}, {0xA3, false}, {0xB1, false}, {0x7F, false}};
-  for (const Row& row : rows) {
-    EXPECT_EQ(passesCharacterFilter(decimalTextInput, row.code), row.passes) << row.code;
-  }
-  EXPECT_TRUE(passesCharacterFilter(0, 'a')) << "other input modes are not filtered";
-}
 
 }  // namespace

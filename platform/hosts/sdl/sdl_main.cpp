@@ -1,19 +1,13 @@
-// The program's entry: a Windows GUI program, which takes nothing from its command line.
-#include "frontend/program.h"
-
-#ifdef _WIN32
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  runProgram(instance);
-}
-#else
+// The program's entry on a Linux desktop: the same program, its window shown through SDL2.
 #include <cstdio>
 #include <string>
 
+#include "frontend/program.h"
 #include "platform/gdi/font_face.h"
 #include "platform/hosts/sdl/sdl_host.h"
 
-// Elsewhere the window needs a desktop. Without one there is no window to build, and the program
-// ends as it does when its window cannot be built, saying where it can run instead.
+// The window needs a desktop. Without one there is no window to build, and the program ends as
+// it does when its window cannot be built, saying where it can run instead.
 int main() {
   // The fonts are looked up by another process while SDL connects to the desktop.
   platform::FontFace::startLoadingDefaultGuiFace();
@@ -31,4 +25,3 @@ int main() {
   }
   runProgram(GetModuleHandleA(nullptr));
 }
-#endif

@@ -1,13 +1,43 @@
-#include "frontend/key_pre_translation.h"
+#include "frontend/main_window.h"
 
-#include <vector>
-
-#include "frontend/event_dispatcher.h"
 #include "frontend/focus_order.h"
 #include "frontend/message_loop.h"
 #include "frontend/native_control.h"
+#include "frontend/notification_routing.h"
+#include "frontend/own_windows.h"
+#include "frontend/radio_button.h"
 
 namespace {
+
+void paintBackground(HWND window) {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(window, &paint);
+  fillWithStoredColor(dc, paint.rcPaint, mainWindowLayout().window.backgroundColor);
+  EndPaint(window, &paint);
+}
+
+// Where the keyboard focus goes when the window is activated again: back to the control that had
+// it when the window was last deactivated, or else to the first control of the focus order.
+HWND& rememberedControl() {
+  static HWND control = nullptr;
+  return control;
+}
+
+void rememberFocus(HWND window) {
+  const HWND focus = GetFocus();
+  rememberedControl() = focus != nullptr && IsChild(window, focus) ? focus : nullptr;
+}
+
+// A disabled control would take keys that the user cannot see it take, so it is not given the
+// focus back even though it still exists.
+void restoreFocus(HWND window) {
+  const HWND remembered = rememberedControl();
+  if (remembered != nullptr && IsChild(window, remembered) && IsWindowEnabled(remembered)) {
+    SetFocus(remembered);
+    return;
+  }
+  if (const NativeControl* first = firstInFocusOrder()) SetFocus(first->handle);
+}
 
 // A key with the modifiers held when it was pressed.
 struct KeyCode {
@@ -39,40 +69,6 @@ bool moveFocusByTab(HWND window, int step) {
   return true;
 }
 
-// The focus-eligible radio buttons with the same container as `radio`, in focus order.
-std::vector<NativeControl*> radioGroupOf(const NativeControl& radio) {
-  std::vector<NativeControl*> group;
-  for (NativeControl* control : rankedFocusOrder()) {
-    if (control->unit->kind == ControlKind::radioButton &&
-        GetParent(control->handle) == GetParent(radio.handle)) {
-      group.push_back(control);
-    }
-  }
-  return group;
-}
-
-void checkOnly(const NativeControl& chosen) {
-  const HWND parent = GetParent(chosen.handle);
-  for (const NativeControl& control : nativeControls().controls) {
-    const bool sibling =
-        control.unit->kind == ControlKind::radioButton && GetParent(control.handle) == parent;
-    if (sibling && SendMessageA(control.handle, BM_GETCHECK, 0, 0) == BST_CHECKED) {
-      SendMessageA(control.handle, BM_SETCHECK, BST_UNCHECKED, 0);
-    }
-  }
-  SendMessageA(chosen.handle, BM_SETCHECK, BST_CHECKED, 0);
-}
-
-// The clicked handler runs to completion before the focus moves.
-bool moveAmongRadioButtons(const NativeControl& focused, int step) {
-  NativeControl* next = stepInFocusOrder(radioGroupOf(focused), focused.handle, step);
-  if (next == nullptr || next == &focused) return true;
-  checkOnly(*next);
-  eventDispatcher().raise(next->windowUnitNumber, next->unit->unitNumber, EventKind::clicked);
-  if (IsWindow(next->handle)) SetFocus(next->handle);
-  return true;
-}
-
 int arrowStep(WPARAM key) {
   if (key == VK_LEFT || key == VK_UP) return -1;
   if (key == VK_RIGHT || key == VK_DOWN) return 1;
@@ -92,6 +88,40 @@ bool focusedControlClaims(const MSG& msg) {
 }
 
 }  // namespace
+
+bool registerMainWindowClass(HINSTANCE instance) {
+  return registerOwnClass(instance, kMainWindowClassName, mainWindowProc);
+}
+
+// Closing asks nothing: the window goes with its controls, and once it is gone the program
+// quits. A log-off is always agreed to. The focus that the window receives on activation is
+// passed on to one of its controls.
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  bool routed = false;
+  const LRESULT result = routeControlMessage(message, wParam, lParam, routed);
+  if (routed) return result;
+  switch (message) {
+    case WM_PAINT:
+      paintBackground(window);
+      return 0;
+    case WM_CLOSE:
+      DestroyWindow(window);
+      return 0;
+    case WM_NCDESTROY:
+      PostQuitMessage(0);
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) rememberFocus(window);
+      return DefWindowProcA(window, message, wParam, lParam);
+    case WM_SETFOCUS:
+      restoreFocus(window);
+      return 0;
+    default:
+      return DefWindowProcA(window, message, wParam, lParam);
+  }
+}
 
 bool preTranslateKey(HWND window, const MSG& msg) {
   if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return false;
@@ -114,4 +144,8 @@ bool preTranslateKey(HWND window, const MSG& msg) {
 
 void installKeyPreTranslation(HWND window) {
   setPreTranslationHook(window, [window](const MSG& msg) { return preTranslateKey(window, msg); });
+}
+
+void forgetRememberedFocus() {
+  rememberedControl() = nullptr;
 }
