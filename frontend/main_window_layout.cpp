@@ -8,13 +8,13 @@ namespace {
 
 constexpr const char* kWindowName = "MainWindow";
 
-// Edit boxes: black decimal text centred on white, tab stops.
+// Edit boxes: black decimal text centred on white, tab stops. The control itself centres its
+// line vertically.
 constexpr FormUnit editBox(FormUnit unit) {
   unit.kind = ControlKind::editBox;
   unit.tabStop = true;
   unit.backgroundColor = 0x00FFFFFF;
   unit.horizontalAlignment = HorizontalAlignment::centre;
-  unit.verticalAlignment = VerticalAlignment::centre;
   unit.inputMode = InputMode::decimalText;
   return unit;
 }

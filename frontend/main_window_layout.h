@@ -32,6 +32,7 @@ struct FormUnit {
   bool tabStop = false;
   int tabOrder = 0;
   std::uint32_t textColor = 0x00000000;  // Labels.
+  // Labels paint with it; the edit boxes' white is what their colour query answers.
   std::uint32_t backgroundColor = kButtonFaceColor;
   HorizontalAlignment horizontalAlignment = HorizontalAlignment::left;
   VerticalAlignment verticalAlignment = VerticalAlignment::top;  // Labels and radio buttons.
