@@ -8,12 +8,11 @@
 #include <sstream>
 
 #include "tools/drive/tests/drive_run.h"
+#include "tools/drive/tests/dump_lines.h"
 
 namespace {
 
 class RandomSession : public DriverRun {};
-
-using Lines = std::vector<std::string>;
 
 // Every key the driver knows except those that close the window (plain Esc, Alt+F4).
 const char* const keys[] = {"Tab",    "Shift+Tab", "Left",       "Right",      "Up",
