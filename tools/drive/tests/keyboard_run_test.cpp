@@ -11,10 +11,6 @@ namespace {
 
 class KeyboardRun : public DriverRun {};
 
-const std::string startEvents =
-    "event: MainWindow created\nevent: 编辑框_体积1 text-changed\n"
-    "event: 编辑框_体积2 text-changed\n";
-
 // Every `focus:` line of the dumps, in order.
 Lines focusLines(const std::string& output) {
   return linesStartingWith(output, "focus: ");

@@ -10,7 +10,7 @@ namespace {
 
 class ProgramRun : public DriverRun {};
 
-const Lines startState = {
+const Lines kStartState = {
     "window: shown 535x325 at 244,221",
     "focus: 单选框1",
     "单选框1: checked",
@@ -29,7 +29,7 @@ TEST_P(ProgramRun, StartsInMethodOneWithTheCreatedEventFirst) {
   const Lines wanted = {"event: MainWindow created", "event: 编辑框_体积1 text-changed",
                         "event: 编辑框_体积2 text-changed"};
   EXPECT_EQ(events, wanted) << output;
-  EXPECT_EQ(nthDump(output, 0), startState) << output;
+  EXPECT_EQ(nthDump(output, 0), kStartState) << output;
   EXPECT_EQ(linesOf(output).back(), "exit: 0");
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.status, 0);
