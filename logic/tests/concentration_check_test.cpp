@@ -5,12 +5,11 @@
 
 #include "charset/gbk_literal.h"
 #include "logic/tests/journaling_model.h"
+#include "logic/tests/result_sentences.h"
 
 using ::testing::ElementsAre;
 
 namespace {
-constexpr const auto& kMethod1At95 = gbkText<"需要添加浓度为95的酒精体积是：789.47 ml">;
-
 TEST(ConcentrationCheck, SystemTextsAreTheirGbkBytes) {
   EXPECT_EQ(std::string(CONCENTRATION_ERROR_TEXT),
             "\xB8\xDF\xC5\xA8\xB6\xC8\xBE\xC6\xBE\xAB\xB6\xC8\xD3\xA6\xD4\xDA"
@@ -33,7 +32,7 @@ const StrengthRow kStrengthRows[] = {
     {"", 1, nullptr, false},
     {"9", 1, nullptr, false},
     // Accepted, with the strength quoted as typed.
-    {"95", 1, kMethod1At95, false},
+    {"95", 1, gbkText<kMethod1At95>, false},
     {"75", 1, gbkText<"需要添加浓度为75的酒精体积是：1000 ml">, false},
     {"100", 1, gbkText<"需要添加浓度为100的酒精体积是：750 ml">, false},
     {"100.", 1, gbkText<"需要添加浓度为100.的酒精体积是：750 ml">, false},
@@ -48,11 +47,11 @@ const StrengthRow kStrengthRows[] = {
     {"abc", 1, nullptr, false},
     {gbkText<"九五">, 2, nullptr, false},
     // Too strong: box, then replaced by 95 and recomputed.
-    {"101", 1, kMethod1At95, true},
-    {"100.1", 1, kMethod1At95, true},
-    {"999", 1, kMethod1At95, true},
-    {"1e3", 1, kMethod1At95, true},
-    {"101", 2, gbkText<"可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水">, true},
+    {"101", 1, gbkText<kMethod1At95>, true},
+    {"100.1", 1, gbkText<kMethod1At95>, true},
+    {"999", 1, gbkText<kMethod1At95>, true},
+    {"1e3", 1, gbkText<kMethod1At95>, true},
+    {"101", 2, gbkText<kMethod2At95>, true},
 };
 
 TEST(ConcentrationCheck, RefusesStrengthsOutside75To100) {
@@ -83,7 +82,7 @@ TEST(ConcentrationCheck, TooStrongShowsErrorThenBoxThenResetsWithNestedRecomputa
                   "showMessageBox \"" + error +
                       gbkText<"\" 16 \"出错啦！\" MainWindow while label \""> + error + "\"",
                   gbkText<"setText 编辑框_浓度1 \"95\"">, gbkText<"event textChanged 编辑框_浓度1">,
-                  std::string(gbkText<"setText 标签_计算结果 \"">) + kMethod1At95 + "\"",
+                  std::string(gbkText<"setText 标签_计算结果 \"">) + gbkText<kMethod1At95> + "\"",
                   gbkText<"setSelectionLength 编辑框_浓度1 2">));
   const ControlState& strength = *model.control(units::编辑框_浓度1);
   EXPECT_EQ(strength.selectionStart, 0u);
@@ -102,7 +101,7 @@ TEST(ConcentrationCheck, TypingDigitByDigitRefusesUntilTheBoxAt101) {
   ASSERT_EQ(model.messageBoxes().size(), 1u);
   const MessageBoxRequest& box = model.messageBoxes()[0];
   EXPECT_EQ(box.text, CONCENTRATION_ERROR_TEXT);
-  EXPECT_EQ(box.title, gbkText<"出错啦！">);
+  EXPECT_EQ(box.title, gbkText<kErrorBoxTitle>);
   EXPECT_EQ(box.style, 16u);
   EXPECT_EQ(box.owner, units::MainWindow);
 }

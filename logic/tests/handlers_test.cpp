@@ -5,18 +5,15 @@
 
 #include "charset/gbk_literal.h"
 #include "logic/tests/journaling_model.h"
+#include "logic/tests/result_sentences.h"
 
 using ::testing::ElementsAre;
 
 namespace {
-constexpr const auto& kMethod1At95 = gbkText<"需要添加浓度为95的酒精体积是：789.47 ml">;
-constexpr const auto& kMethod2At95 =
-    gbkText<"可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水">;
-
 TEST(Handlers, WindowOpensInMethod1WithItsResult) {
   MemoryWindowModel model;
   model.create();
-  EXPECT_EQ(model.getText(units::标签_计算结果), kMethod1At95);
+  EXPECT_EQ(model.getText(units::标签_计算结果), gbkText<kMethod1At95>);
   const ControlState& target = *model.control(units::编辑框_体积2);
   EXPECT_EQ(target.text, "1000");
   EXPECT_FALSE(target.disabled);
@@ -34,7 +31,7 @@ TEST(Handlers, Method2SwapsTheVolumeBoxesAndShowsItsResult) {
   MemoryWindowModel model;
   model.create();
   model.click(units::单选框2);
-  EXPECT_EQ(model.getText(units::标签_计算结果), kMethod2At95);
+  EXPECT_EQ(model.getText(units::标签_计算结果), gbkText<kMethod2At95>);
   EXPECT_EQ(model.control(units::编辑框_体积1)->text, "500");
   EXPECT_FALSE(model.control(units::编辑框_体积1)->disabled);
   EXPECT_EQ(model.control(units::编辑框_体积1)->selectionLength, 3u);
@@ -53,9 +50,9 @@ TEST(Handlers, CreationRunsMethod1StepsWithTheirNestedEvents) {
           gbkText<"event textChanged 编辑框_体积1">, gbkText<"setDisabled 编辑框_体积1 true">,
           gbkText<"setDisabled 编辑框_体积2 false">, gbkText<"setText 编辑框_体积2 \"1000\"">,
           gbkText<"event textChanged 编辑框_体积2">,
-          std::string(gbkText<"setText 标签_计算结果 \"">) + kMethod1At95 + "\"",
+          std::string(gbkText<"setText 标签_计算结果 \"">) + gbkText<kMethod1At95> + "\"",
           gbkText<"setSelectionLength 编辑框_体积2 4">, gbkText<"setText 标签_计算结果 \"\"">,
-          std::string(gbkText<"setText 标签_计算结果 \"">) + kMethod1At95 + "\""));
+          std::string(gbkText<"setText 标签_计算结果 \"">) + gbkText<kMethod1At95> + "\""));
 }
 
 TEST(Handlers, Method2EnablesBeforeWritingAndClearsBeforeDisabling) {
@@ -63,7 +60,8 @@ TEST(Handlers, Method2EnablesBeforeWritingAndClearsBeforeDisabling) {
   model.create();
   model.journal.clear();
   model.click(units::单选框2);
-  const std::string result = std::string(gbkText<"setText 标签_计算结果 \"">) + kMethod2At95 + "\"";
+  const std::string result =
+      std::string(gbkText<"setText 标签_计算结果 \"">) + gbkText<kMethod2At95> + "\"";
   EXPECT_THAT(
       model.journal,
       ElementsAre(
@@ -82,7 +80,7 @@ TEST(Handlers, ClickingTheCheckedMethodAgainRestoresItsDefaultVolume) {
             gbkText<"需要添加浓度为95的酒精体积是：394.74 ml">);
   model.click(units::单选框1);
   EXPECT_EQ(model.getText(units::编辑框_体积2), "1000");
-  EXPECT_EQ(model.getText(units::标签_计算结果), kMethod1At95);
+  EXPECT_EQ(model.getText(units::标签_计算结果), gbkText<kMethod1At95>);
 }
 
 TEST(Handlers, SwitchingBackDiscardsTheVolumeButKeepsTheStrength) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "charset/gbk_literal.h"
+#include "logic/tests/result_sentences.h"
 
 using namespace std::literals;
 
@@ -30,7 +31,7 @@ TEST(TextByteLength, CountsBytesBeforeTheEnd) {
 TEST(ConcatTexts, JoinsPiecesWithoutSeparators) {
   EXPECT_EQ(concatTexts({gbkText<"可以得到：">, "633.33", gbkText<" ml的75°酒精，需要添加：">,
                          "133.33", gbkText<" ml的水">}),
-            gbkText<"可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水">);
+            gbkText<kMethod2At95>);
   EXPECT_EQ(concatTexts({gbkText<"需要添加浓度为">, gbkText<"９５">, gbkText<"的酒精体积是：">,
                          "789.47", " ml"}),
             gbkText<"需要添加浓度为９５的酒精体积是：789.47 ml">);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "logic/tests/result_sentences.h"
+
 namespace {
 // Literals of this program are GBK; what a terminal exchanges with the calculator is UTF-8.
 std::string utf8(const char8_t* text) {
@@ -25,8 +27,11 @@ CliRun run(const std::vector<std::string>& args) {
   return {status, out.str(), err.str()};
 }
 
-const std::string kBoxLine = utf8(u8"出错啦！ 高浓度酒精度应在75-100之间\n");
-const std::string kErrorLabel = utf8(u8"高浓度酒精度应在75-100之间\n");
+const std::string kBoxLine =
+    sentenceUtf8(kErrorBoxTitle) + " " + sentenceUtf8(kStrengthErrorText) + "\n";
+const std::string kErrorLabel = sentenceUtf8(kStrengthErrorText) + "\n";
+const std::string kMethod1Line = sentenceUtf8(kMethod1At95) + "\n";
+const std::string kMethod2Line = sentenceUtf8(kMethod2At95) + "\n";
 
 struct Row {
   std::vector<std::string> args;
@@ -37,11 +42,8 @@ struct Row {
 
 TEST(CalculatorCli, WorksOutTheResultForTheTextsAsGiven) {
   const Row rows[] = {
-      {{}, 0, utf8(u8"需要添加浓度为95的酒精体积是：789.47 ml\n"), ""},
-      {{"--method", "2", "--volume", "500"},
-       0,
-       utf8(u8"可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水\n"),
-       ""},
+      {{}, 0, kMethod1Line, ""},
+      {{"--method", "2", "--volume", "500"}, 0, kMethod2Line, ""},
       {{"--method=2", "--volume=1000", "--strength=75"},
        0,
        utf8(u8"可以得到：1000 ml的75°酒精，需要添加：0 ml的水\n"),
@@ -54,18 +56,15 @@ TEST(CalculatorCli, WorksOutTheResultForTheTextsAsGiven) {
       {{"--strength", "74.9"}, 1, kErrorLabel, ""},
       {{"--strength", ""}, 1, kErrorLabel, ""},
       // Too strong: the box, then 95 is put back and the result for it shown.
-      {{"--strength", "101"}, 1, utf8(u8"需要添加浓度为95的酒精体积是：789.47 ml\n"), kBoxLine},
-      {{"--method", "2", "--strength", "1e3"},
-       1,
-       utf8(u8"可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水\n"),
-       kBoxLine},
+      {{"--strength", "101"}, 1, kMethod1Line, kBoxLine},
+      {{"--method", "2", "--strength", "1e3"}, 1, kMethod2Line, kBoxLine},
       // The strength is set after the volume, so a refused one comes last.
       {{"--strength", "50", "--volume", "2"}, 1, kErrorLabel, ""},
       // Whole texts, where the window would keep "100." of 100.5 or replace the "150" of 150.5.
-      {{"--strength", "100.5"}, 1, utf8(u8"需要添加浓度为95的酒精体积是：789.47 ml\n"), kBoxLine},
-      {{"--strength", "150.5"}, 1, utf8(u8"需要添加浓度为95的酒精体积是：789.47 ml\n"), kBoxLine},
+      {{"--strength", "100.5"}, 1, kMethod1Line, kBoxLine},
+      {{"--strength", "150.5"}, 1, kMethod1Line, kBoxLine},
       // No character filter: text the keyboard could not put into the box counts too.
-      {{"--volume", "1e3"}, 0, utf8(u8"需要添加浓度为95的酒精体积是：789.47 ml\n"), ""},
+      {{"--volume", "1e3"}, 0, kMethod1Line, ""},
   };
   for (const Row& row : rows) {
     std::string name;

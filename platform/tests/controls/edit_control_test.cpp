@@ -5,43 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/windows/clipboard.h"
 #include "platform/hosts/input.h"
+#include "platform/tests/control_texts.h"
+#include "platform/tests/key_presses.h"
 #include "platform/tests/test_windows.h"
+#include "platform/windows/clipboard.h"
 
 namespace {
-
-void pumpMessages() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_QUIT) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
-// Presses the keys in order and releases them in reverse, each event delivered before the next.
-void press(std::vector<BYTE> keys) {
-  for (BYTE key : keys) {
-    platform::pressKey(key);
-    pumpMessages();
-  }
-  for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
-    platform::releaseKey(*key);
-    pumpMessages();
-  }
-}
-
-std::string textOf(HWND window) {
-  char text[512] = {};
-  GetWindowTextA(window, text, sizeof(text));
-  return text;
-}
-
-std::string selectionOf(HWND edit) {
-  DWORD start = 0, end = 0;
-  SendMessageA(edit, EM_GETSEL, WPARAM(&start), LPARAM(&end));
-  return std::to_string(start) + "-" + std::to_string(end);
-}
 
 // The client x of a character's left edge.
 int xOf(HWND edit, int index) {
@@ -87,7 +57,7 @@ TEST_F(EditControl, CaretKeysMoveAndShiftSelects) {
       {{VK_SHIFT, VK_END}, "0-4"},
   };
   for (const Row& row : rows) {
-    press(row.keys);
+    pressKeysOneByOne(row.keys);
     EXPECT_EQ(selectionOf(edit), row.selection) << int(row.keys.back());
   }
   EXPECT_EQ(changes(), 0) << "moving the caret changes nothing";
@@ -95,17 +65,17 @@ TEST_F(EditControl, CaretKeysMoveAndShiftSelects) {
 
 TEST_F(EditControl, ClipboardKeysAndUndo) {
   SendMessageA(edit, EM_SETSEL, 1, 3);
-  press({VK_CONTROL, 'C'});
+  pressKeysOneByOne({VK_CONTROL, 'C'});
   EXPECT_EQ(platform::clipboardText(), "00");
-  press({VK_CONTROL, 'X'});
+  pressKeysOneByOne({VK_CONTROL, 'X'});
   EXPECT_EQ(textOf(edit), "10");
-  press({VK_END});
-  press({VK_CONTROL, 'V'});
+  pressKeysOneByOne({VK_END});
+  pressKeysOneByOne({VK_CONTROL, 'V'});
   EXPECT_EQ(textOf(edit), "1000");
-  press({VK_CONTROL, 'Z'});
+  pressKeysOneByOne({VK_CONTROL, 'Z'});
   EXPECT_EQ(textOf(edit), "10") << "undo takes the paste back";
-  press({VK_HOME});
-  press({VK_DELETE});
+  pressKeysOneByOne({VK_HOME});
+  pressKeysOneByOne({VK_DELETE});
   EXPECT_EQ(textOf(edit), "0");
   EXPECT_EQ(changes(), 4) << "cut, paste, undo and Delete each change the text once";
 }
@@ -116,7 +86,7 @@ TEST_F(EditControl, LongTextsScrollToKeepTheCaretInView) {
   RECT client;
   GetClientRect(edit, &client);
   EXPECT_GT(xOf(edit, 0), 5) << "short text is centred";
-  press({VK_END});
+  pressKeysOneByOne({VK_END});
   for (int typed = 0; typed < 30; ++typed) SendMessageA(edit, WM_CHAR, '7', 0);
   const int length = GetWindowTextLengthA(edit);
   ASSERT_EQ(length, 34);
@@ -124,7 +94,7 @@ TEST_F(EditControl, LongTextsScrollToKeepTheCaretInView) {
   const int lastLeft = xOf(edit, length - 1);
   EXPECT_GT(lastLeft, client.right / 2);
   EXPECT_LT(lastLeft, client.right);
-  press({VK_HOME});
+  pressKeysOneByOne({VK_HOME});
   EXPECT_EQ(xOf(edit, 0), 1) << "the start comes back at the left margin";
   SendMessageA(edit, EM_SETSEL, 0, length);
   SendMessageA(edit, EM_SCROLLCARET, 0, 0);

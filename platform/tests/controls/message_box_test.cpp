@@ -6,6 +6,7 @@
 #include "charset/gbk_literal.h"
 #include "platform/hosts/input.h"
 #include "platform/tests/callback_host.h"
+#include "platform/tests/control_texts.h"
 #include "platform/tests/test_windows.h"
 
 namespace {
@@ -18,12 +19,6 @@ HWND findBox() {
     if (std::strcmp(name, "#32770") == 0) return window;
   }
   return nullptr;
-}
-
-std::string textOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof(text));
-  return text;
 }
 
 struct SeenWhileUp {

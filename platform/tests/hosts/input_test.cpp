@@ -6,21 +6,14 @@
 #include <vector>
 
 #include "charset/gbk_literal.h"
-#include "platform/windows/clipboard.h"
 #include "platform/hosts/input.h"
-#include "platform/windows/nonclient_frame.h"
+#include "platform/tests/control_texts.h"
+#include "platform/tests/key_presses.h"
 #include "platform/tests/test_windows.h"
+#include "platform/windows/clipboard.h"
+#include "platform/windows/nonclient_frame.h"
 
 namespace {
-
-// Delivers everything posted so far, translating key presses as a message loop does.
-void pumpMessages() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message != WM_QUIT) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
 
 POINT centreOf(HWND window) {
   RECT rect;
@@ -32,24 +25,6 @@ void click(POINT point) {
   platform::pressMouseButton(point);
   platform::releaseMouseButton(point);
   pumpMessages();
-}
-
-void press(std::vector<BYTE> keys) {
-  for (BYTE key : keys) platform::pressKey(key);
-  for (auto key = keys.rbegin(); key != keys.rend(); ++key) platform::releaseKey(*key);
-  pumpMessages();
-}
-
-std::string textOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof(text));
-  return text;
-}
-
-std::string selectionOf(HWND edit) {
-  DWORD start = 0, end = 0;
-  SendMessageA(edit, EM_GETSEL, WPARAM(&start), LPARAM(&end));
-  return std::to_string(start) + "-" + std::to_string(end);
 }
 
 // The check state of the button behind each BN_CLICKED, as the parent sees it on arrival.
@@ -106,7 +81,7 @@ TEST_F(Input, ClickOnAnAutoRadioButtonChecksItBeforeItNotifies) {
   // Space on the focused button clicks it as well.
   SendMessageA(first, BM_SETCHECK, BST_CHECKED, 0);
   SendMessageA(second, BM_SETCHECK, BST_UNCHECKED, 0);
-  press({VK_SPACE});
+  pressKeysThenDeliver({VK_SPACE});
   EXPECT_EQ(SendMessageA(second, BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(receivedNotifications().size(), 3u);
 }
@@ -148,9 +123,9 @@ TEST_F(Input, CloseBoxAndAltF4CloseTheWindow) {
   ShowWindow(top, SW_SHOW);
   const HWND edit = child("EDIT", "", 0, {10, 10, 110, 30}, 1);
   SetFocus(edit);
-  press({VK_F4});
+  pressKeysThenDeliver({VK_F4});
   EXPECT_TRUE(IsWindow(top)) << "F4 alone does nothing";
-  press({VK_MENU, VK_F4});
+  pressKeysThenDeliver({VK_MENU, VK_F4});
   EXPECT_FALSE(IsWindow(top));
 }
 
@@ -189,7 +164,7 @@ TEST_F(Input, TypingEditsTheFocusedEditBox) {
   for (const Row& row : rows) {
     SetWindowTextA(edit, row.start);
     SendMessageA(edit, EM_SETSEL, row.selectionStart, row.selectionEnd);
-    press(row.keys);
+    pressKeysThenDeliver(row.keys);
     EXPECT_EQ(textOf(edit), row.text) << row.start;
     EXPECT_EQ(selectionOf(edit), row.selection) << row.start;
   }
@@ -201,12 +176,12 @@ TEST_F(Input, PasteIsCutToTheLimitWithoutSplittingACharacter) {
   SetFocus(edit);
   platform::setClipboardText(gbkText<"1九五\r\n2">);
   receivedNotifications().clear();
-  press({VK_CONTROL, 'V'});
+  pressKeysThenDeliver({VK_CONTROL, 'V'});
   EXPECT_EQ(textOf(edit), gbkText<"1九">) << gbkText<"the half of 五 that would fit is left out">;
   ASSERT_EQ(receivedNotifications().size(), 2u);
   EXPECT_EQ(receivedNotifications()[0].code, EN_MAXTEXT) << "the parent hears of the cut";
   EXPECT_EQ(receivedNotifications()[1].code, EN_CHANGE);
-  press({VK_BACK});
+  pressKeysThenDeliver({VK_BACK});
   EXPECT_EQ(textOf(edit), "1") << "Backspace takes a double-byte character whole";
   SendMessageA(edit, WM_CHAR, 0xBE, 0);
   SendMessageA(edit, WM_CHAR, 0xC5, 0);

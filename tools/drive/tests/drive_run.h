@@ -136,32 +136,3 @@ inline std::vector<DriverHost> driverHosts() {
 
 #define ALCOHOL75_DRIVER_SUITE(suite) \
   INSTANTIATE_TEST_SUITE_P(Hosts, suite, testing::ValuesIn(driverHosts()), hostName)
-
-inline std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-// The lines that start with `prefix`, in order.
-inline std::vector<std::string> linesStartingWith(const std::string& text,
-                                                  const std::string& prefix) {
-  std::vector<std::string> found;
-  for (const std::string& line : linesOf(text)) {
-    if (line.rfind(prefix, 0) == 0) found.push_back(line);
-  }
-  return found;
-}
-
-// The n-th dump (from 0) in the output, as its lines.
-inline std::vector<std::string> nthDump(const std::string& text, int n) {
-  std::vector<std::string> dump;
-  int seen = -1;
-  for (const std::string& line : linesOf(text)) {
-    if (line.rfind("window: ", 0) == 0) ++seen;
-    if (seen == n) dump.push_back(line);
-    if (seen == n && line.rfind("msgbox: ", 0) == 0) break;
-  }
-  return dump;
-}

@@ -3,24 +3,13 @@
 // typed digit by digit, and switching to another program and back.
 #include <gtest/gtest.h>
 
+#include "logic/tests/result_sentences.h"
 #include "tools/drive/tests/drive_run.h"
+#include "tools/drive/tests/dump_lines.h"
 
 namespace {
 
 class KeyboardRun : public DriverRun {};
-
-using Lines = std::vector<std::string>;
-
-std::string lineFor(const Lines& dump, const std::string& name) {
-  for (const std::string& line : dump) {
-    if (line.rfind(name + ": ", 0) == 0) return line;
-  }
-  return "";
-}
-
-const std::string startEvents =
-    "event: MainWindow created\nevent: 编辑框_体积1 text-changed\n"
-    "event: 编辑框_体积2 text-changed\n";
 
 // Every `focus:` line of the dumps, in order.
 Lines focusLines(const std::string& output) {
@@ -132,7 +121,7 @@ TEST_P(KeyboardRun, TheStrengthBoxRefusesAFifthCharacterTypedOrPasted) {
   EXPECT_EQ(lineFor(nthDump(output, 1), "编辑框_浓度1"), "编辑框_浓度1: \"abcd\" enabled sel 4-4")
       << "pasted letters are taken, up to the limit";
   EXPECT_EQ(lineFor(nthDump(output, 1), "标签_计算结果"),
-            "标签_计算结果: \"高浓度酒精度应在75-100之间\"");
+            resultLabelLine(sentenceUtf8(kStrengthErrorText)));
   EXPECT_EQ(lineFor(nthDump(output, 2), "编辑框_浓度1"), "编辑框_浓度1: \"abcd\" enabled sel 4-4");
   // The volume boxes have no limit of their own.
   const std::string volume = runDriver("key Shift+Tab\npaste 12345678901234567890\ndump\n");
@@ -172,12 +161,14 @@ TEST_P(KeyboardRun, TooStrongStrengthTypedDigitByDigit) {
         runDriver(std::string("click 编辑框_浓度1\nkey Ctrl+A\ntype 1\ndump\ntype 0\ndump\ntype 1\n"
                               "type 5\nkey Tab\nkey Shift+Tab\nkey Down\ndump\n") +
                   row.dismiss + "\ndump\ntype 8\ndump\n");
-    const std::string error = "标签_计算结果: \"高浓度酒精度应在75-100之间\"";
+    const std::string error = resultLabelLine(sentenceUtf8(kStrengthErrorText));
     EXPECT_EQ(lineFor(nthDump(output, 0), "标签_计算结果"), error) << row.dismiss << output;
     EXPECT_EQ(nthDump(output, 0).back(), "msgbox: none");
     EXPECT_EQ(lineFor(nthDump(output, 1), "标签_计算结果"), error);
     const Lines up = nthDump(output, 2);
-    EXPECT_EQ(up.back(), "msgbox: \"出错啦！\" \"高浓度酒精度应在75-100之间\"") << row.dismiss;
+    EXPECT_EQ(up.back(),
+              messageBoxLine(sentenceUtf8(kErrorBoxTitle), sentenceUtf8(kStrengthErrorText)))
+        << row.dismiss;
     EXPECT_EQ(lineFor(up, "编辑框_浓度1"), "编辑框_浓度1: \"101\" enabled sel 3-3");
     EXPECT_EQ(lineFor(up, "单选框1"), "单选框1: checked") << "keys reach only the box";
     const Lines after = nthDump(output, 3);

@@ -2,15 +2,15 @@
 // too-strong strength with its message box, and the ways to close the window.
 #include <gtest/gtest.h>
 
+#include "logic/tests/result_sentences.h"
 #include "tools/drive/tests/drive_run.h"
+#include "tools/drive/tests/dump_lines.h"
 
 namespace {
 
 class ProgramRun : public DriverRun {};
 
-using Lines = std::vector<std::string>;
-
-const Lines startState = {
+const Lines kStartState = {
     "window: shown 535x325 at 244,221",
     "focus: 单选框1",
     "单选框1: checked",
@@ -18,23 +18,9 @@ const Lines startState = {
     "编辑框_浓度1: \"95\" enabled sel 0-0",
     "编辑框_体积1: \"\" disabled sel 0-0",
     "编辑框_体积2: \"1000\" enabled sel 0-4",
-    "标签_计算结果: \"需要添加浓度为95的酒精体积是：789.47 ml\"",
+    resultLabelLine(sentenceUtf8(kMethod1At95)),
     "msgbox: none",
 };
-
-std::string labelLine(const Lines& dump) {
-  for (const std::string& line : dump) {
-    if (line.rfind("标签_计算结果: ", 0) == 0) return line;
-  }
-  return "";
-}
-
-std::string lineFor(const Lines& dump, const std::string& name) {
-  for (const std::string& line : dump) {
-    if (line.rfind(name + ": ", 0) == 0) return line;
-  }
-  return "";
-}
 
 TEST_P(ProgramRun, StartsInMethodOneWithTheCreatedEventFirst) {
   const DriveResult result = run("dump\n", "--trace");
@@ -43,7 +29,7 @@ TEST_P(ProgramRun, StartsInMethodOneWithTheCreatedEventFirst) {
   const Lines wanted = {"event: MainWindow created", "event: 编辑框_体积1 text-changed",
                         "event: 编辑框_体积2 text-changed"};
   EXPECT_EQ(events, wanted) << output;
-  EXPECT_EQ(nthDump(output, 0), startState) << output;
+  EXPECT_EQ(nthDump(output, 0), kStartState) << output;
   EXPECT_EQ(linesOf(output).back(), "exit: 0");
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.status, 0);
@@ -59,23 +45,21 @@ TEST_P(ProgramRun, MethodClicksSetTheDefaultsAndTheResult) {
     const char* script;
     const char* volume1;
     const char* volume2;
-    const char* label;
+    std::string label;
   } const rows[] = {
       {"click 单选框2\n", "编辑框_体积1: \"500\" enabled sel 0-3",
-       "编辑框_体积2: \"\" disabled sel 0-0",
-       "标签_计算结果: \"可以得到：633.33 ml的75°酒精，需要添加：133.33 ml的水\""},
+       "编辑框_体积2: \"\" disabled sel 0-0", resultLabelLine(sentenceUtf8(kMethod2At95))},
       {"click 单选框2\nclick 单选框1\n", "编辑框_体积1: \"\" disabled sel 0-0",
-       "编辑框_体积2: \"1000\" enabled sel 0-4",
-       "标签_计算结果: \"需要添加浓度为95的酒精体积是：789.47 ml\""},
+       "编辑框_体积2: \"1000\" enabled sel 0-4", resultLabelLine(sentenceUtf8(kMethod1At95))},
       {"click 编辑框_体积2\nkey Ctrl+A\ntype 5\nclick 单选框1\n",
        "编辑框_体积1: \"\" disabled sel 0-0", "编辑框_体积2: \"1000\" enabled sel 0-4",
-       "标签_计算结果: \"需要添加浓度为95的酒精体积是：789.47 ml\""},
+       resultLabelLine(sentenceUtf8(kMethod1At95))},
   };
   for (const Row& row : rows) {
     const Lines dump = nthDump(runDriver(std::string(row.script) + "dump\n"), 0);
     EXPECT_EQ(lineFor(dump, "编辑框_体积1"), row.volume1) << row.script;
     EXPECT_EQ(lineFor(dump, "编辑框_体积2"), row.volume2) << row.script;
-    EXPECT_EQ(labelLine(dump), row.label) << row.script;
+    EXPECT_EQ(lineFor(dump, "标签_计算结果"), row.label) << row.script;
   }
 }
 
@@ -106,7 +90,7 @@ TEST_P(ProgramRun, TypedAndPastedVolumesRecompute) {
     const Lines dump = nthDump(output, 0);
     const std::string box = row.volume;
     EXPECT_EQ(lineFor(dump, box.substr(0, box.find(':'))), row.volume) << row.script;
-    EXPECT_EQ(labelLine(dump), row.label) << row.script;
+    EXPECT_EQ(lineFor(dump, "标签_计算结果"), row.label) << row.script;
   }
 }
 
@@ -115,11 +99,13 @@ TEST_P(ProgramRun, TooStrongStrengthShowsTheBoxThenResetsTo95) {
   const std::string output = runDriver(
       "click 编辑框_浓度1\nkey End\nkey Shift+Home\ntype 101\ndump\nclick OK\ndump\n", "--trace");
   const Lines whileUp = nthDump(output, 0);
-  EXPECT_EQ(labelLine(whileUp), "标签_计算结果: \"高浓度酒精度应在75-100之间\"") << output;
-  EXPECT_EQ(whileUp.back(), "msgbox: \"出错啦！\" \"高浓度酒精度应在75-100之间\"");
+  EXPECT_EQ(lineFor(whileUp, "标签_计算结果"), resultLabelLine(sentenceUtf8(kStrengthErrorText)))
+      << output;
+  EXPECT_EQ(whileUp.back(),
+            messageBoxLine(sentenceUtf8(kErrorBoxTitle), sentenceUtf8(kStrengthErrorText)));
   const Lines after = nthDump(output, 1);
   EXPECT_EQ(lineFor(after, "编辑框_浓度1"), "编辑框_浓度1: \"95\" enabled sel 0-2") << output;
-  EXPECT_EQ(labelLine(after), "标签_计算结果: \"需要添加浓度为95的酒精体积是：789.47 ml\"");
+  EXPECT_EQ(lineFor(after, "标签_计算结果"), resultLabelLine(sentenceUtf8(kMethod1At95)));
   EXPECT_EQ(after.back(), "msgbox: none");
   // "1" and "10" are refused quietly, "101" brings up the box, then the reset to "95".
   EXPECT_EQ(linesStartingWith(output, "event: 编辑框_浓度1").size(), 4u) << output;

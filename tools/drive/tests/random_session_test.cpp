@@ -8,24 +8,23 @@
 #include <sstream>
 
 #include "tools/drive/tests/drive_run.h"
+#include "tools/drive/tests/dump_lines.h"
 
 namespace {
 
 class RandomSession : public DriverRun {};
 
-using Lines = std::vector<std::string>;
-
 // Every key the driver knows except those that close the window (plain Esc, Alt+F4).
-const char* const keys[] = {"Tab",    "Shift+Tab", "Left",       "Right",      "Up",
-                            "Down",   "Home",      "End",        "Backspace",  "Delete",
-                            "Enter",  "Space",     "Shift+Esc",  "Ctrl+Esc",   "Alt+Esc",
-                            "F1",     "Ctrl+A",    "Ctrl+C",     "Ctrl+X",     "Ctrl+V",
-                            "Ctrl+Z", "Shift+End", "Shift+Home", "Shift+Left", "Shift+Right",
-                            "1",      "7",         "0",          "a",          "Shift+Up"};
-const char* const typedPieces[] = {"0", "1", "5", "9", "-", ".", "a", "+", ",", "９", "九"};
-const char* const pastedTexts[] = {
+const char* const kKeys[] = {"Tab",    "Shift+Tab", "Left",       "Right",      "Up",
+                             "Down",   "Home",      "End",        "Backspace",  "Delete",
+                             "Enter",  "Space",     "Shift+Esc",  "Ctrl+Esc",   "Alt+Esc",
+                             "F1",     "Ctrl+A",    "Ctrl+C",     "Ctrl+X",     "Ctrl+V",
+                             "Ctrl+Z", "Shift+End", "Shift+Home", "Shift+Left", "Shift+Right",
+                             "1",      "7",         "0",          "a",          "Shift+Up"};
+const char* const kTypedPieces[] = {"0", "1", "5", "9", "-", ".", "a", "+", ",", "９", "九"};
+const char* const kPastedTexts[] = {
     "95", "100", "101", "1e3", "abc", "９５", "-", "75.000", "12345678901234567890", "九五"};
-const char* const clickTargets[] = {
+const char* const kClickTargets[] = {
     "单选框1", "单选框2", "编辑框_浓度1", "编辑框_体积1", "编辑框_体积2", "标签_计算结果", "OK"};
 
 template <typename T, std::size_t N>
@@ -36,16 +35,16 @@ const T& pick(std::mt19937& random, const T (&choices)[N]) {
 std::string randomTyping(std::mt19937& random) {
   std::string text;
   const int length = std::uniform_int_distribution<int>(1, 4)(random);
-  for (int index = 0; index < length; ++index) text += pick(random, typedPieces);
+  for (int index = 0; index < length; ++index) text += pick(random, kTypedPieces);
   return text;
 }
 
 std::string randomLine(std::mt19937& random) {
   const int kind = std::uniform_int_distribution<int>(0, 99)(random);
-  if (kind < 45) return std::string("key ") + pick(random, keys);
+  if (kind < 45) return std::string("key ") + pick(random, kKeys);
   if (kind < 65) return "type " + randomTyping(random);
-  if (kind < 72) return std::string("paste ") + pick(random, pastedTexts);
-  if (kind < 88) return std::string("click ") + pick(random, clickTargets);
+  if (kind < 72) return std::string("paste ") + pick(random, kPastedTexts);
+  if (kind < 88) return std::string("click ") + pick(random, kClickTargets);
   if (kind < 95) {
     std::uniform_int_distribution<int> x(0, 528);
     std::uniform_int_distribution<int> y(0, 295);
