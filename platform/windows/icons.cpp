@@ -5,14 +5,17 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/gdi/device_context.h"
-#include "resources/icon_image.h"
-#include "platform/windows/icons.h"
+#include "platform/hosts/host.h"
+#include "platform/windows/window_class.h"
+#include "platform/windows/window_tree.h"
 #include "resources/embedded_resources.h"
+#include "resources/icon_image.h"
 
 namespace platform {
 namespace {
@@ -78,13 +81,13 @@ int requestedSide(int asked, UINT flags, int metric, const EmbeddedResource& res
 
 }  // namespace
 
-bool copyIconPixels(HICON handle, int& width, int& height, std::vector<std::uint32_t>& pixels) {
+std::optional<IconPicture> windowIconPicture(HWND topLevel) {
+  const Window* window = findWindow(topLevel);
+  if (window == nullptr) return std::nullopt;
+  const HICON handle = window->bigIcon != nullptr ? window->bigIcon : window->windowClass->icon;
   Icon* icon = findIcon(handle);
-  if (icon == nullptr || pixelsOf(*icon).empty()) return false;
-  width = icon->width;
-  height = icon->height;
-  pixels = icon->pixels;
-  return true;
+  if (icon == nullptr || pixelsOf(*icon).empty()) return std::nullopt;
+  return IconPicture{icon->width, icon->height, icon->pixels};
 }
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/windows/clipboard.h"
 #include "platform/hosts/host_text.h"
 #include "platform/hosts/input.h"
 #include "platform/hosts/sdl/desktop_scale.h"
@@ -63,18 +62,6 @@ void showWaylandWindows() {
   }
 }
 
-std::optional<std::string> readDesktopClipboard() {
-  if (!SDL_HasClipboardText()) return std::nullopt;
-  char* text = SDL_GetClipboardText();
-  std::string gbk = utf8ToGbk(text != nullptr ? text : "");
-  SDL_free(text);
-  return gbk;
-}
-
-void writeDesktopClipboard(const std::string& gbk) {
-  SDL_SetClipboardText(gbkToUtf8(gbk).c_str());
-}
-
 }  // namespace
 
 std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
@@ -95,7 +82,6 @@ std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  connectDesktopClipboard({readDesktopClipboard, writeDesktopClipboard});
   const ScaleMapping scale{desktopScale(display.w, display.h)};
   return std::unique_ptr<SdlHost>(
       new SdlHost(display.w / scale.factor, display.h / scale.factor, scale));
@@ -104,8 +90,18 @@ std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
 SdlHost::SdlHost(int width, int height, ScaleMapping scale)
     : scale_(scale), screenSize_{width, height}, windows_(scale) {}
 
-SdlHost::~SdlHost() {
-  connectDesktopClipboard({});
+SdlHost::~SdlHost() = default;
+
+std::optional<std::string> SdlHost::desktopClipboardText() {
+  if (!SDL_HasClipboardText()) return std::nullopt;
+  char* text = SDL_GetClipboardText();
+  std::string gbk = utf8ToGbk(text != nullptr ? text : "");
+  SDL_free(text);
+  return gbk;
+}
+
+void SdlHost::setDesktopClipboardText(const std::string& gbk) {
+  SDL_SetClipboardText(gbkToUtf8(gbk).c_str());
 }
 
 bool SdlHost::waitForInput() {
