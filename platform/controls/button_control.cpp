@@ -12,12 +12,12 @@
 namespace platform {
 namespace {
 
-constexpr int checkBoxSize = 13;
-constexpr int checkTextGap = 4;
-constexpr int groupTitleLeft = 8;
-constexpr COLORREF groupFrameColor = RGB(220, 220, 220);
-constexpr COLORREF markColor = RGB(51, 51, 51);
-constexpr COLORREF disabledMarkColor = RGB(204, 204, 204);
+constexpr int kCheckBoxSize = 13;
+constexpr int kCheckTextGap = 4;
+constexpr int kGroupTitleLeft = 8;
+constexpr COLORREF kGroupFrameColor = RGB(220, 220, 220);
+constexpr COLORREF kMarkColor = RGB(51, 51, 51);
+constexpr COLORREF kDisabledMarkColor = RGB(204, 204, 204);
 
 struct ButtonState {
   UINT check = BST_UNCHECKED;
@@ -80,27 +80,27 @@ void paintGroupBox(HWND window, const ButtonState& state) {
   const std::string title = textOf(window);
   RECT frame = setup.client;
   frame.top = face.height() / 2;
-  frameRectangle(setup.dc, frame, groupFrameColor);
+  frameRectangle(setup.dc, frame, kGroupFrameColor);
   if (!title.empty()) {
-    const RECT titleArea{groupTitleLeft - 2, 0, groupTitleLeft + textWidth(face, title) + 2,
+    const RECT titleArea{kGroupTitleLeft - 2, 0, kGroupTitleLeft + textWidth(face, title) + 2,
                          face.height()};
     FillRect(setup.dc, &titleArea, brush);
     if (setup.disabled) SetTextColor(setup.dc, GetSysColor(COLOR_GRAYTEXT));
-    drawTextLine(*context, groupTitleLeft, 0, title, &setup.client);
+    drawTextLine(*context, kGroupTitleLeft, 0, title, &setup.client);
   }
   EndPaint(window, &paintStruct);
 }
 
 void paintMark(HDC dc, DWORD type, UINT check, int top, bool disabled) {
-  const COLORREF mark = disabled ? disabledMarkColor : markColor;
-  const double centre = checkBoxSize / 2.0;
+  const COLORREF mark = disabled ? kDisabledMarkColor : kMarkColor;
+  const double centre = kCheckBoxSize / 2.0;
   if (isRadio(type)) {
     fillDisc(dc, centre, top + centre, centre, mark);
     fillDisc(dc, centre, top + centre, centre - 1, RGB(255, 255, 255));
     if (check == BST_CHECKED) fillDisc(dc, centre, top + centre, 3.5, mark);
     return;
   }
-  const RECT box{0, top, checkBoxSize, top + checkBoxSize};
+  const RECT box{0, top, kCheckBoxSize, top + kCheckBoxSize};
   fillRectangle(dc, box, RGB(255, 255, 255));
   frameRectangle(dc, box, mark);
   if (check == BST_CHECKED) fillRectangle(dc, {3, top + 3, 10, top + 10}, mark);
@@ -111,10 +111,10 @@ void paintCheckButton(HWND window, const ButtonState& state) {
   PAINTSTRUCT paintStruct;
   const PaintSetup setup = beginButtonPaint(window, state, paintStruct, WM_CTLCOLORSTATIC);
   const DWORD style = DWORD(GetWindowLongA(window, GWL_STYLE));
-  paintMark(setup.dc, style & BS_TYPEMASK, state.check, (setup.client.bottom - checkBoxSize) / 2,
+  paintMark(setup.dc, style & BS_TYPEMASK, state.check, (setup.client.bottom - kCheckBoxSize) / 2,
             setup.disabled);
   RECT textArea = setup.client;
-  textArea.left = checkBoxSize + checkTextGap;
+  textArea.left = kCheckBoxSize + kCheckTextGap;
   const std::string text = textOf(window);
   const UINT lines = (style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
   RECT measured = textArea;
@@ -129,7 +129,7 @@ void paintPushButton(HWND window, const ButtonState& state) {
   const PaintSetup setup = beginButtonPaint(window, state, paintStruct, WM_CTLCOLORBTN);
   const RECT face = setup.client;
   fillRectangle(setup.dc, face, RGB(225, 225, 225));
-  frameRectangle(setup.dc, face, setup.disabled ? disabledMarkColor : RGB(173, 173, 173));
+  frameRectangle(setup.dc, face, setup.disabled ? kDisabledMarkColor : RGB(173, 173, 173));
   RECT textArea = setup.client;
   const std::string text = textOf(window);
   DrawTextA(setup.dc, text.c_str(), -1, &textArea, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

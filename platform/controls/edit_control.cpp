@@ -6,21 +6,21 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/windows/clipboard.h"
 #include "platform/controls/controls.h"
-#include "platform/gdi/device_context.h"
 #include "platform/controls/edit_buffer.h"
 #include "platform/controls/edit_geometry.h"
 #include "platform/controls/edit_layout.h"
-#include "platform/gdi/font_face.h"
 #include "platform/controls/gbk_text.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/font_face.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text_drawing.h"
+#include "platform/windows/clipboard.h"
 
 namespace platform {
 namespace {
 
-constexpr DWORD largestLimit = 0x7FFFFFFE;
+constexpr DWORD kLargestLimit = 0x7FFFFFFE;
 
 struct EditState {
   EditBuffer buffer;
@@ -335,7 +335,7 @@ LRESULT handleEditing(HWND window, EditState& state, UINT message, WPARAM wParam
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case EM_LIMITTEXT:
-      state.buffer.setLimit(wParam == 0 ? largestLimit : DWORD(wParam));
+      state.buffer.setLimit(wParam == 0 ? kLargestLimit : DWORD(wParam));
       return 0;
     case EM_GETLIMITTEXT:
       return LRESULT(state.buffer.limit());

@@ -20,7 +20,7 @@ struct MouseButtonRow {
   void (*release)(POINT);
 };
 
-constexpr MouseButtonRow mouseButtons[] = {
+constexpr MouseButtonRow kMouseButtons[] = {
     {SDL_BUTTON_LEFT, pressMouseButton, releaseMouseButton},
 };
 
@@ -121,7 +121,7 @@ void SdlHost::handle(const SDL_Event& event) {
     Uint32 type;
     void (SdlHost::*handler)(const SDL_Event&);
   };
-  static constexpr Route routes[] = {
+  static constexpr Route kRoutes[] = {
       {SDL_MOUSEBUTTONDOWN, &SdlHost::onMouseButton},
       {SDL_MOUSEBUTTONUP, &SdlHost::onMouseButton},
       {SDL_MOUSEMOTION, &SdlHost::onMouseMotion},
@@ -130,7 +130,7 @@ void SdlHost::handle(const SDL_Event& event) {
       {SDL_TEXTINPUT, &SdlHost::onText},
       {SDL_WINDOWEVENT, &SdlHost::onWindowEvent},
   };
-  for (const Route& route : routes) {
+  for (const Route& route : kRoutes) {
     if (route.type == event.type) (this->*route.handler)(event);
   }
 }
@@ -140,14 +140,14 @@ void SdlHost::onWindowEvent(const SDL_Event& event) {
     Uint8 kind;
     void (SdlHost::*handler)(const SDL_WindowEvent&);
   };
-  static constexpr Route routes[] = {
+  static constexpr Route kRoutes[] = {
       {SDL_WINDOWEVENT_CLOSE, &SdlHost::onClose},
       {SDL_WINDOWEVENT_EXPOSED, &SdlHost::onExposed},
       {SDL_WINDOWEVENT_MOVED, &SdlHost::onMoved},
       {SDL_WINDOWEVENT_FOCUS_GAINED, &SdlHost::onFocusChange},
       {SDL_WINDOWEVENT_FOCUS_LOST, &SdlHost::onFocusChange},
   };
-  for (const Route& route : routes) {
+  for (const Route& route : kRoutes) {
     if (route.kind == event.window.event) (this->*route.handler)(event.window);
   }
 }
@@ -163,7 +163,7 @@ void SdlHost::onMouseButton(const SDL_Event& event) {
   const SDL_MouseButtonEvent& mouse = event.button;
   POINT screen;
   if (!screenPoint(mouse.windowID, mouse.x, mouse.y, screen)) return;
-  for (const MouseButtonRow& row : mouseButtons) {
+  for (const MouseButtonRow& row : kMouseButtons) {
     if (row.button != mouse.button) continue;
     (mouse.state == SDL_PRESSED ? row.press : row.release)(screen);
   }
