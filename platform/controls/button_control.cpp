@@ -1,7 +1,6 @@
 // The BUTTON control: group boxes, radio buttons and check boxes, and push buttons. It keeps its
 // check state and paints itself the way a themed Windows 10 button looks.
 #include <string>
-#include <unordered_map>
 
 #include "platform/controls/controls.h"
 #include "platform/gdi/device_context.h"
@@ -24,11 +23,6 @@ struct ButtonState {
   HFONT font = nullptr;
   bool pushed = false;  // The mouse button or Space is held on it.
 };
-
-std::unordered_map<HWND, ButtonState>& states() {
-  static std::unordered_map<HWND, ButtonState> all;
-  return all;
-}
 
 DWORD buttonType(HWND window) {
   return DWORD(GetWindowLongA(window, GWL_STYLE)) & BS_TYPEMASK;
@@ -62,10 +56,8 @@ PaintSetup beginButtonPaint(HWND window, const ButtonState& state, PAINTSTRUCT& 
   RECT client;
   GetClientRect(window, &client);
   if (query != 0) FillRect(dc, &client, askParentForColors(window, dc, query));
-  SelectObject(dc, state.font != nullptr ? state.font : GetStockObject(DEFAULT_GUI_FONT));
-  SetBkMode(dc, TRANSPARENT);
   const bool disabled = !IsWindowEnabled(window);
-  if (disabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  selectControlText(dc, state.font, disabled);
   return {dc, client, disabled};
 }
 
@@ -271,6 +263,9 @@ LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPA
     if (buttonType(window) == BS_GROUPBOX) return 0;
     return handleInput(window, state, message, wParam, lParam);
   }
+  if (const auto answer = handleFontMessage(window, state.font, message, wParam, lParam)) {
+    return *answer;
+  }
   switch (message) {
     case BM_GETCHECK:
       return hasCheckMark(buttonType(window)) ? state.check : BST_UNCHECKED;
@@ -283,12 +278,6 @@ LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPA
       InvalidateRect(window, nullptr, TRUE);
       return result;
     }
-    case WM_SETFONT:
-      state.font = reinterpret_cast<HFONT>(wParam);
-      if (LOWORD(lParam)) InvalidateRect(window, nullptr, TRUE);
-      return 0;
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(state.font);
     case WM_ENABLE:
       InvalidateRect(window, nullptr, TRUE);
       return 0;
@@ -306,14 +295,7 @@ LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPA
 }  // namespace
 
 LRESULT CALLBACK buttonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) states()[window] = {};
-  if (message == WM_NCDESTROY) {
-    states().erase(window);
-    return 0;
-  }
-  const auto found = states().find(window);
-  if (found == states().end()) return DefWindowProcA(window, message, wParam, lParam);
-  return handle(window, found->second, message, wParam, lParam);
+  return dispatchToState(window, message, wParam, lParam, handle);
 }
 
 }  // namespace platform
