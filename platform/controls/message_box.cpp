@@ -6,7 +6,6 @@
 
 #include "charset/gbk_literal.h"
 #include "platform/gdi/shapes.h"
-#include "platform/windows/window_tree.h"
 
 namespace platform {
 namespace {
@@ -211,10 +210,10 @@ std::vector<HWND> windowsToDisable(HWND owner, UINT type) {
   std::vector<HWND> windows;
   if (owner != nullptr && IsWindowEnabled(owner)) windows.push_back(owner);
   if ((type & MB_TASKMODAL) == 0) return windows;
-  for (const Window* window : desktop().children) {
-    const bool enabled = !(window->style & WS_DISABLED);
-    if (enabled && window->handle != owner && (window->style & WS_VISIBLE)) {
-      windows.push_back(window->handle);
+  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window != nullptr;
+       window = GetWindow(window, GW_HWNDNEXT)) {
+    if (window != owner && IsWindowEnabled(window) && IsWindowVisible(window)) {
+      windows.push_back(window);
     }
   }
   return windows;
@@ -258,7 +257,7 @@ void runModalLoop(HWND box, const BoxState& state, UINT type) {
 }  // namespace platform
 
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
-  if (hWnd != nullptr && platform::findWindow(hWnd) == nullptr) {
+  if (hWnd != nullptr && !IsWindow(hWnd)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }
