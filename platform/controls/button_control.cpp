@@ -1,7 +1,6 @@
 // The BUTTON control: group boxes, radio buttons and check boxes, and push buttons. It keeps its
 // check state and paints itself the way a themed Windows 10 button looks.
 #include <string>
-#include <unordered_map>
 
 #include "platform/controls/controls.h"
 #include "platform/gdi/device_context.h"
@@ -12,23 +11,18 @@
 namespace platform {
 namespace {
 
-constexpr int checkBoxSize = 13;
-constexpr int checkTextGap = 4;
-constexpr int groupTitleLeft = 8;
-constexpr COLORREF groupFrameColor = RGB(220, 220, 220);
-constexpr COLORREF markColor = RGB(51, 51, 51);
-constexpr COLORREF disabledMarkColor = RGB(204, 204, 204);
+constexpr int kCheckBoxSize = 13;
+constexpr int kCheckTextGap = 4;
+constexpr int kGroupTitleLeft = 8;
+constexpr COLORREF kGroupFrameColor = RGB(220, 220, 220);
+constexpr COLORREF kMarkColor = RGB(51, 51, 51);
+constexpr COLORREF kDisabledMarkColor = RGB(204, 204, 204);
 
 struct ButtonState {
   UINT check = BST_UNCHECKED;
   HFONT font = nullptr;
   bool pushed = false;  // The mouse button or Space is held on it.
 };
-
-std::unordered_map<HWND, ButtonState>& states() {
-  static std::unordered_map<HWND, ButtonState> all;
-  return all;
-}
 
 DWORD buttonType(HWND window) {
   return DWORD(GetWindowLongA(window, GWL_STYLE)) & BS_TYPEMASK;
@@ -62,10 +56,8 @@ PaintSetup beginButtonPaint(HWND window, const ButtonState& state, PAINTSTRUCT& 
   RECT client;
   GetClientRect(window, &client);
   if (query != 0) FillRect(dc, &client, askParentForColors(window, dc, query));
-  SelectObject(dc, state.font != nullptr ? state.font : GetStockObject(DEFAULT_GUI_FONT));
-  SetBkMode(dc, TRANSPARENT);
   const bool disabled = !IsWindowEnabled(window);
-  if (disabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+  selectControlText(dc, state.font, disabled);
   return {dc, client, disabled};
 }
 
@@ -80,27 +72,27 @@ void paintGroupBox(HWND window, const ButtonState& state) {
   const std::string title = textOf(window);
   RECT frame = setup.client;
   frame.top = face.height() / 2;
-  frameRectangle(setup.dc, frame, groupFrameColor);
+  frameRectangle(setup.dc, frame, kGroupFrameColor);
   if (!title.empty()) {
-    const RECT titleArea{groupTitleLeft - 2, 0, groupTitleLeft + textWidth(face, title) + 2,
+    const RECT titleArea{kGroupTitleLeft - 2, 0, kGroupTitleLeft + textWidth(face, title) + 2,
                          face.height()};
     FillRect(setup.dc, &titleArea, brush);
     if (setup.disabled) SetTextColor(setup.dc, GetSysColor(COLOR_GRAYTEXT));
-    drawTextLine(*context, groupTitleLeft, 0, title, &setup.client);
+    drawTextLine(*context, kGroupTitleLeft, 0, title, &setup.client);
   }
   EndPaint(window, &paintStruct);
 }
 
 void paintMark(HDC dc, DWORD type, UINT check, int top, bool disabled) {
-  const COLORREF mark = disabled ? disabledMarkColor : markColor;
-  const double centre = checkBoxSize / 2.0;
+  const COLORREF mark = disabled ? kDisabledMarkColor : kMarkColor;
+  const double centre = kCheckBoxSize / 2.0;
   if (isRadio(type)) {
     fillDisc(dc, centre, top + centre, centre, mark);
     fillDisc(dc, centre, top + centre, centre - 1, RGB(255, 255, 255));
     if (check == BST_CHECKED) fillDisc(dc, centre, top + centre, 3.5, mark);
     return;
   }
-  const RECT box{0, top, checkBoxSize, top + checkBoxSize};
+  const RECT box{0, top, kCheckBoxSize, top + kCheckBoxSize};
   fillRectangle(dc, box, RGB(255, 255, 255));
   frameRectangle(dc, box, mark);
   if (check == BST_CHECKED) fillRectangle(dc, {3, top + 3, 10, top + 10}, mark);
@@ -111,10 +103,10 @@ void paintCheckButton(HWND window, const ButtonState& state) {
   PAINTSTRUCT paintStruct;
   const PaintSetup setup = beginButtonPaint(window, state, paintStruct, WM_CTLCOLORSTATIC);
   const DWORD style = DWORD(GetWindowLongA(window, GWL_STYLE));
-  paintMark(setup.dc, style & BS_TYPEMASK, state.check, (setup.client.bottom - checkBoxSize) / 2,
+  paintMark(setup.dc, style & BS_TYPEMASK, state.check, (setup.client.bottom - kCheckBoxSize) / 2,
             setup.disabled);
   RECT textArea = setup.client;
-  textArea.left = checkBoxSize + checkTextGap;
+  textArea.left = kCheckBoxSize + kCheckTextGap;
   const std::string text = textOf(window);
   const UINT lines = (style & BS_MULTILINE) ? DT_WORDBREAK : DT_SINGLELINE;
   RECT measured = textArea;
@@ -129,7 +121,7 @@ void paintPushButton(HWND window, const ButtonState& state) {
   const PaintSetup setup = beginButtonPaint(window, state, paintStruct, WM_CTLCOLORBTN);
   const RECT face = setup.client;
   fillRectangle(setup.dc, face, RGB(225, 225, 225));
-  frameRectangle(setup.dc, face, setup.disabled ? disabledMarkColor : RGB(173, 173, 173));
+  frameRectangle(setup.dc, face, setup.disabled ? kDisabledMarkColor : RGB(173, 173, 173));
   RECT textArea = setup.client;
   const std::string text = textOf(window);
   DrawTextA(setup.dc, text.c_str(), -1, &textArea, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -271,6 +263,9 @@ LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPA
     if (buttonType(window) == BS_GROUPBOX) return 0;
     return handleInput(window, state, message, wParam, lParam);
   }
+  if (const auto answer = handleFontMessage(window, state.font, message, wParam, lParam)) {
+    return *answer;
+  }
   switch (message) {
     case BM_GETCHECK:
       return hasCheckMark(buttonType(window)) ? state.check : BST_UNCHECKED;
@@ -283,12 +278,6 @@ LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPA
       InvalidateRect(window, nullptr, TRUE);
       return result;
     }
-    case WM_SETFONT:
-      state.font = reinterpret_cast<HFONT>(wParam);
-      if (LOWORD(lParam)) InvalidateRect(window, nullptr, TRUE);
-      return 0;
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(state.font);
     case WM_ENABLE:
       InvalidateRect(window, nullptr, TRUE);
       return 0;
@@ -306,14 +295,7 @@ LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPA
 }  // namespace
 
 LRESULT CALLBACK buttonWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) states()[window] = {};
-  if (message == WM_NCDESTROY) {
-    states().erase(window);
-    return 0;
-  }
-  const auto found = states().find(window);
-  if (found == states().end()) return DefWindowProcA(window, message, wParam, lParam);
-  return handle(window, found->second, message, wParam, lParam);
+  return dispatchToState(window, message, wParam, lParam, handle);
 }
 
 }  // namespace platform

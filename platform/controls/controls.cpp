@@ -17,6 +17,21 @@ HBRUSH askParentForColors(HWND control, HDC dc, UINT message) {
   return reinterpret_cast<HBRUSH>(brush);
 }
 
+void selectControlText(HDC dc, HFONT font, bool disabled) {
+  SelectObject(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
+  SetBkMode(dc, TRANSPARENT);
+  if (disabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+}
+
+std::optional<LRESULT> handleFontMessage(HWND control, HFONT& font, UINT message, WPARAM wParam,
+                                         LPARAM lParam) {
+  if (message == WM_GETFONT) return reinterpret_cast<LRESULT>(font);
+  if (message != WM_SETFONT) return std::nullopt;
+  font = reinterpret_cast<HFONT>(wParam);
+  if (LOWORD(lParam)) InvalidateRect(control, nullptr, TRUE);
+  return 0;
+}
+
 void notifyParent(HWND control, WORD code) {
   const HWND parent = GetParent(control);
   if (parent == nullptr) return;

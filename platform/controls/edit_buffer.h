@@ -12,7 +12,7 @@ namespace platform {
 // on character boundaries of the GBK text.
 class EditBuffer {
  public:
-  static constexpr DWORD defaultLimit = 30000;
+  static constexpr DWORD kDefaultLimit = 30000;
 
   const std::string& text() const { return text_; }
   DWORD caret() const { return caret_; }
@@ -58,7 +58,7 @@ class EditBuffer {
   std::string text_;
   DWORD anchor_ = 0;
   DWORD caret_ = 0;
-  DWORD limit_ = defaultLimit;
+  DWORD limit_ = kDefaultLimit;
   char pendingLeadByte_ = 0;
   bool canUndo_ = false;
   bool lastChangeTyped_ = false;

@@ -4,23 +4,22 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 
-#include "platform/windows/clipboard.h"
 #include "platform/controls/controls.h"
-#include "platform/gdi/device_context.h"
 #include "platform/controls/edit_buffer.h"
 #include "platform/controls/edit_geometry.h"
 #include "platform/controls/edit_layout.h"
-#include "platform/gdi/font_face.h"
 #include "platform/controls/gbk_text.h"
+#include "platform/gdi/device_context.h"
+#include "platform/gdi/font_face.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text_drawing.h"
+#include "platform/windows/clipboard.h"
 
 namespace platform {
 namespace {
 
-constexpr DWORD largestLimit = 0x7FFFFFFE;
+constexpr DWORD kLargestLimit = 0x7FFFFFFE;
 
 struct EditState {
   EditBuffer buffer;
@@ -28,11 +27,6 @@ struct EditState {
   HFONT font = nullptr;
   int scroll = 0;  // Pixels of the text scrolled out on the left, while it is wider than the box.
 };
-
-std::unordered_map<HWND, EditState>& states() {
-  static std::unordered_map<HWND, EditState> all;
-  return all;
-}
 
 EditGeometry geometryOf(HWND window, EditState& state) {
   return EditGeometry(window, state.font, state.layout, state.buffer.text());
@@ -126,9 +120,7 @@ void paint(HWND window, EditState& state) {
   RECT client;
   GetClientRect(window, &client);
   FillRect(dc, &client, askParentForColors(window, dc, query));
-  if (disabled) SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
-  SelectObject(dc, state.font != nullptr ? state.font : GetStockObject(DEFAULT_GUI_FONT));
-  SetBkMode(dc, TRANSPARENT);
+  selectControlText(dc, state.font, disabled);
   const DeviceContext* context = findDeviceContext(dc);
   const EditGeometry geometry = geometryOf(window, state);
   const int top = (client.bottom - geometry.face().height()) / 2;
@@ -335,7 +327,7 @@ LRESULT handleEditing(HWND window, EditState& state, UINT message, WPARAM wParam
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case EM_LIMITTEXT:
-      state.buffer.setLimit(wParam == 0 ? largestLimit : DWORD(wParam));
+      state.buffer.setLimit(wParam == 0 ? kLargestLimit : DWORD(wParam));
       return 0;
     case EM_GETLIMITTEXT:
       return LRESULT(state.buffer.limit());
@@ -348,7 +340,16 @@ LRESULT handle(HWND window, EditState& state, UINT message, WPARAM wParam, LPARA
   bool handled = false;
   const LRESULT result = handleEditing(window, state, message, wParam, lParam, handled);
   if (handled) return result;
+  if (const auto answer = handleFontMessage(window, state.font, message, wParam, lParam)) {
+    return *answer;
+  }
   switch (message) {
+    case WM_NCCREATE: {
+      const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+      state.buffer.setText(create != nullptr && create->lpszName != nullptr ? create->lpszName
+                                                                            : "");
+      return TRUE;
+    }
     case WM_SETFOCUS:
       return focusChanged(window, EN_SETFOCUS);
     case WM_KILLFOCUS:
@@ -359,12 +360,6 @@ LRESULT handle(HWND window, EditState& state, UINT message, WPARAM wParam, LPARA
       return copyText(state.buffer, wParam, lParam);
     case WM_GETTEXTLENGTH:
       return LRESULT(state.buffer.text().size());
-    case WM_SETFONT:
-      state.font = reinterpret_cast<HFONT>(wParam);
-      if (LOWORD(lParam)) InvalidateRect(window, nullptr, TRUE);
-      return 0;
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(state.font);
     case WM_ENABLE:
       RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
       return 0;
@@ -384,19 +379,7 @@ LRESULT handle(HWND window, EditState& state, UINT message, WPARAM wParam, LPARA
 }  // namespace
 
 LRESULT CALLBACK editWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-    EditState& state = states()[window];
-    state.buffer.setText(create != nullptr && create->lpszName != nullptr ? create->lpszName : "");
-    return TRUE;
-  }
-  if (message == WM_NCDESTROY) {
-    states().erase(window);
-    return 0;
-  }
-  const auto found = states().find(window);
-  if (found == states().end()) return DefWindowProcA(window, message, wParam, lParam);
-  return handle(window, found->second, message, wParam, lParam);
+  return dispatchToState(window, message, wParam, lParam, handle);
 }
 
 }  // namespace platform

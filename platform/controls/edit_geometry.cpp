@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/gdi/device_context.h"
 #include "platform/controls/edit_layout.h"
+#include "platform/gdi/device_context.h"
 #include "platform/gdi/font_face.h"
 
 namespace platform {
 namespace {
 
-constexpr int textMargin = 1;
+constexpr int kTextMargin = 1;
 
 // The face of the control's font, measured outside of painting.
 FontFace& faceFor(HWND window, HFONT font) {
@@ -39,7 +39,7 @@ EditGeometry::EditGeometry(HWND window, HFONT font, EditLayout& layout, std::str
 }
 
 bool EditGeometry::fits() const {
-  return textWidth_ + 2 * textMargin <= clientWidth_;
+  return textWidth_ + 2 * kTextMargin <= clientWidth_;
 }
 
 int EditGeometry::offsetX(DWORD offset) const {
@@ -47,16 +47,16 @@ int EditGeometry::offsetX(DWORD offset) const {
 }
 
 int EditGeometry::origin(int scroll) const {
-  if (!fits()) return textMargin - scroll;
+  if (!fits()) return kTextMargin - scroll;
   const DWORD style = DWORD(GetWindowLongA(window_, GWL_STYLE));
   if (style & ES_CENTER) return (clientWidth_ - textWidth_) / 2;
-  if (style & ES_RIGHT) return clientWidth_ - textMargin - textWidth_;
-  return textMargin;
+  if (style & ES_RIGHT) return clientWidth_ - kTextMargin - textWidth_;
+  return kTextMargin;
 }
 
 int EditGeometry::scrollShowing(DWORD caret, int scroll) const {
   if (fits()) return 0;
-  const int visible = clientWidth_ - 2 * textMargin;
+  const int visible = clientWidth_ - 2 * kTextMargin;
   const int caretX = offsetX(caret);
   if (caretX < scroll) scroll = caretX;
   if (caretX > scroll + visible - 1) scroll = caretX - visible + 1;

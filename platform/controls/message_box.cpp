@@ -6,19 +6,18 @@
 
 #include "charset/gbk_literal.h"
 #include "platform/gdi/shapes.h"
-#include "platform/windows/window_tree.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* boxClassName = "#32770";
-constexpr const char* textClassName = "MessageBoxText";
-constexpr int textId = 0xFFFF;
-constexpr int margin = 24;
-constexpr int iconSide = 32;
-constexpr int buttonWidth = 88;
-constexpr int buttonHeight = 26;
-constexpr int buttonBand = 42;
+constexpr const char* kBoxClassName = "#32770";
+constexpr const char* kTextClassName = "MessageBoxText";
+constexpr int kTextId = 0xFFFF;
+constexpr int kMargin = 24;
+constexpr int kIconSide = 32;
+constexpr int kButtonWidth = 88;
+constexpr int kButtonHeight = 26;
+constexpr int kButtonBand = 42;
 
 struct BoxButton {
   int id;
@@ -65,7 +64,7 @@ BoxState* stateOf(HWND box) {
 // The error icon: a red disc with a white cross.
 void drawIcon(HDC dc, UINT iconStyle, int left, int top) {
   if ((iconStyle & MB_ICONMASK) != MB_ICONHAND) return;
-  const double centre = iconSide / 2.0;
+  const double centre = kIconSide / 2.0;
   fillDisc(dc, left + centre, top + centre, centre, RGB(232, 17, 35));
   for (int shift = -1; shift <= 1; ++shift) {
     drawCross(dc, {left + 10 + shift, top + 10, left + 22 + shift, top + 22}, RGB(255, 255, 255));
@@ -77,10 +76,10 @@ void paintBox(HWND box) {
   const HDC dc = BeginPaint(box, &paint);
   RECT client;
   GetClientRect(box, &client);
-  fillRectangle(dc, {0, 0, client.right, client.bottom - buttonBand}, RGB(255, 255, 255));
-  fillRectangle(dc, {0, client.bottom - buttonBand, client.right, client.bottom},
+  fillRectangle(dc, {0, 0, client.right, client.bottom - kButtonBand}, RGB(255, 255, 255));
+  fillRectangle(dc, {0, client.bottom - kButtonBand, client.right, client.bottom},
                 GetSysColor(COLOR_BTNFACE));
-  if (const BoxState* state = stateOf(box)) drawIcon(dc, state->iconStyle, margin, margin);
+  if (const BoxState* state = stateOf(box)) drawIcon(dc, state->iconStyle, kMargin, kMargin);
   EndPaint(box, &paint);
 }
 
@@ -130,10 +129,10 @@ void registerClasses() {
     WNDCLASSEXA box{};
     box.cbSize = sizeof(box);
     box.lpfnWndProc = boxWindowProc;
-    box.lpszClassName = boxClassName;
+    box.lpszClassName = kBoxClassName;
     WNDCLASSEXA text = box;
     text.lpfnWndProc = textWindowProc;
-    text.lpszClassName = textClassName;
+    text.lpszClassName = kTextClassName;
     return RegisterClassExA(&box) != 0 && RegisterClassExA(&text) != 0;
   }();
   (void)registered;
@@ -158,13 +157,14 @@ struct BoxLayout {
 // Centred over the owner, or on the screen without one.
 BoxLayout layOut(HWND owner, LPCSTR text, bool withIcon, int buttonCount) {
   const SIZE measured = measureText(text);
-  const int textLeft = margin + (withIcon ? iconSide + 12 : 0);
-  const int textTop = margin + std::max(0, (iconSide - int(measured.cy)) / 2);
+  const int textLeft = kMargin + (withIcon ? kIconSide + 12 : 0);
+  const int textTop = kMargin + std::max(0, (kIconSide - int(measured.cy)) / 2);
   BoxLayout layout{};
   layout.text = {textLeft, textTop, textLeft + measured.cx + 2, textTop + measured.cy};
-  const int buttonsWidth = buttonCount * (buttonWidth + 10) + margin;
-  layout.clientWidth = std::max<int>(layout.text.right + margin, buttonsWidth);
-  layout.clientHeight = std::max<int>(layout.text.bottom, margin + iconSide) + margin + buttonBand;
+  const int buttonsWidth = buttonCount * (kButtonWidth + 10) + kMargin;
+  layout.clientWidth = std::max<int>(layout.text.right + kMargin, buttonsWidth);
+  layout.clientHeight =
+      std::max<int>(layout.text.bottom, kMargin + kIconSide) + kMargin + kButtonBand;
   RECT outer{0, 0, layout.clientWidth, layout.clientHeight};
   AdjustWindowRectEx(&outer, WS_POPUP | WS_CAPTION | WS_SYSMENU, FALSE, WS_EX_DLGMODALFRAME);
   RECT around{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -183,23 +183,23 @@ HWND createBox(HWND owner, LPCSTR text, LPCSTR title, UINT type, BoxState& state
       layOut(owner, text, (type & MB_ICONMASK) == MB_ICONHAND, int(buttons.size()));
   const RECT& outer = layout.outer;
   const HWND box =
-      CreateWindowExA(WS_EX_DLGMODALFRAME, boxClassName, title, WS_POPUP | WS_CAPTION | WS_SYSMENU,
+      CreateWindowExA(WS_EX_DLGMODALFRAME, kBoxClassName, title, WS_POPUP | WS_CAPTION | WS_SYSMENU,
                       outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
                       owner, nullptr, nullptr, nullptr);
   if (box == nullptr) return nullptr;
   SetWindowLongPtrA(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&state));
   const RECT& place = layout.text;
-  CreateWindowExA(0, textClassName, text, WS_CHILD | WS_VISIBLE, place.left, place.top,
+  CreateWindowExA(0, kTextClassName, text, WS_CHILD | WS_VISIBLE, place.left, place.top,
                   place.right - place.left, place.bottom - place.top, box,
-                  reinterpret_cast<HMENU>(INT_PTR(textId)), nullptr, nullptr);
-  int left = layout.clientWidth - 12 - int(buttons.size()) * (buttonWidth + 10) + 10;
-  const int top = layout.clientHeight - buttonBand + (buttonBand - buttonHeight) / 2;
+                  reinterpret_cast<HMENU>(INT_PTR(kTextId)), nullptr, nullptr);
+  int left = layout.clientWidth - 12 - int(buttons.size()) * (kButtonWidth + 10) + 10;
+  const int top = layout.clientHeight - kButtonBand + (kButtonBand - kButtonHeight) / 2;
   for (const BoxButton& button : buttons) {
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP |
                         (&button == &buttons.front() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-    CreateWindowExA(0, "BUTTON", button.label, style, left, top, buttonWidth, buttonHeight, box,
+    CreateWindowExA(0, "BUTTON", button.label, style, left, top, kButtonWidth, kButtonHeight, box,
                     reinterpret_cast<HMENU>(INT_PTR(button.id)), nullptr, nullptr);
-    left += buttonWidth + 10;
+    left += kButtonWidth + 10;
   }
   return box;
 }
@@ -210,10 +210,10 @@ std::vector<HWND> windowsToDisable(HWND owner, UINT type) {
   std::vector<HWND> windows;
   if (owner != nullptr && IsWindowEnabled(owner)) windows.push_back(owner);
   if ((type & MB_TASKMODAL) == 0) return windows;
-  for (const Window* window : desktop().children) {
-    const bool enabled = !(window->style & WS_DISABLED);
-    if (enabled && window->handle != owner && (window->style & WS_VISIBLE)) {
-      windows.push_back(window->handle);
+  for (HWND window = GetWindow(GetDesktopWindow(), GW_CHILD); window != nullptr;
+       window = GetWindow(window, GW_HWNDNEXT)) {
+    if (window != owner && IsWindowEnabled(window) && IsWindowVisible(window)) {
+      windows.push_back(window);
     }
   }
   return windows;
@@ -257,7 +257,7 @@ void runModalLoop(HWND box, const BoxState& state, UINT type) {
 }  // namespace platform
 
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
-  if (hWnd != nullptr && platform::findWindow(hWnd) == nullptr) {
+  if (hWnd != nullptr && !IsWindow(hWnd)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return 0;
   }

@@ -1,12 +1,11 @@
 #include "platform/gdi/device_context.h"
 
-#include <algorithm>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/gdi/gdi_objects.h"
 #include "platform/hosts/host.h"
+#include "platform/process/handle_table.h"
 #include "platform/windows/screen_composition.h"
 #include "platform/windows/window_surfaces.h"
 #include "platform/windows/window_tree.h"
@@ -14,13 +13,8 @@
 namespace platform {
 namespace {
 
-struct ContextTable {
-  std::unordered_map<UINT_PTR, std::unique_ptr<DeviceContext>> byHandle;
-  UINT_PTR nextHandle = 0x30010;
-};
-
-ContextTable& table() {
-  static ContextTable contexts;
+HandleTable<DeviceContext, HDC>& table() {
+  static HandleTable<DeviceContext, HDC> contexts(0x30010);
   return contexts;
 }
 
@@ -45,25 +39,20 @@ HDC createDeviceContext(HWND window, POINT origin, Region clip) {
   }
   dc->font = defaultGuiFont();
   dc->brush = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  const UINT_PTR handle = table().nextHandle;
-  table().nextHandle += 4;
-  table().byHandle.emplace(handle, std::move(dc));
-  return reinterpret_cast<HDC>(handle);
+  return table().add(std::move(dc));
 }
 
 void deleteDeviceContext(HDC dc) {
-  table().byHandle.erase(reinterpret_cast<UINT_PTR>(dc));
+  table().remove(dc);
 }
 
 DeviceContext* findDeviceContext(HDC dc) {
-  const auto found = table().byHandle.find(reinterpret_cast<UINT_PTR>(dc));
-  return found == table().byHandle.end() ? nullptr : found->second.get();
+  return table().find(dc);
 }
 
 bool isSelectedInAnyDeviceContext(HGDIOBJ object) {
-  return std::any_of(table().byHandle.begin(), table().byHandle.end(), [&](const auto& entry) {
-    return entry.second->font == object || entry.second->brush == object;
-  });
+  return table().any(
+      [&](const DeviceContext& dc) { return dc.font == object || dc.brush == object; });
 }
 
 FontFace& selectedFace(const DeviceContext& dc) {

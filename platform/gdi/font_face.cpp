@@ -12,10 +12,10 @@
 namespace platform {
 namespace {
 
-constexpr int defaultGuiPixelSize = 12;
+constexpr int kDefaultGuiPixelSize = 12;
 
 // The families in order of preference; the last entry lets fontconfig pick any Chinese face.
-const char* const preferredFamilies[] = {"WenQuanYi Bitmap Song", "WenQuanYi Zen Hei", nullptr};
+const char* const kPreferredFamilies[] = {"WenQuanYi Bitmap Song", "WenQuanYi Zen Hei", nullptr};
 
 // A bitmap face in PCF is read by our own reader, which keeps only the glyphs taken: FreeType
 // would read the metrics of all its tens of thousands of glyphs as it opens it.
@@ -39,11 +39,11 @@ class FontFace::Faces {
   // The face at `position`, opening the next fallback family when the opened ones run out;
   // null past the last face there is.
   GlyphSource* at(std::size_t position) {
-    while (position >= opened_.size() && nextFamily_ < std::size(preferredFamilies)) {
+    while (position >= opened_.size() && nextFamily_ < std::size(kPreferredFamilies)) {
       const std::size_t family = nextFamily_++;
       const FontFile file = family < knownFiles_.size()
                                 ? knownFiles_[family]
-                                : findFontFile(preferredFamilies[family], pixelSize_);
+                                : findFontFile(kPreferredFamilies[family], pixelSize_);
       if (auto source = openSource(file, pixelSize_)) opened_.push_back(std::move(source));
     }
     return position < opened_.size() ? opened_[position].get() : nullptr;
@@ -57,12 +57,12 @@ class FontFace::Faces {
 };
 
 FontFace& FontFace::defaultGuiFace() {
-  static FontFace face(defaultGuiPixelSize, finishFontLookup().value_or(std::vector<FontFile>{}));
+  static FontFace face(kDefaultGuiPixelSize, finishFontLookup().value_or(std::vector<FontFile>{}));
   return face;
 }
 
 void FontFace::startLoadingDefaultGuiFace() {
-  startFontLookup(preferredFamilies, defaultGuiPixelSize);
+  startFontLookup(kPreferredFamilies, kDefaultGuiPixelSize);
 }
 
 FontFace::FontFace(int pixelSize, std::vector<FontFile> knownFiles)

@@ -5,25 +5,18 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/font_face.h"
+#include "platform/process/handle_table.h"
 
 namespace platform {
 namespace {
 
-struct ObjectTable {
-  std::unordered_map<UINT_PTR, std::unique_ptr<GdiObject>> byHandle;
-  UINT_PTR nextHandle = 0x20010;
-};
-
-ObjectTable& table() {
-  static ObjectTable objects;
+HandleTable<GdiObject, HGDIOBJ>& table() {
+  static HandleTable<GdiObject, HGDIOBJ> objects(0x20010);
   return objects;
 }
 
 HGDIOBJ addObject(GdiObject object) {
-  const UINT_PTR handle = table().nextHandle;
-  table().nextHandle += 4;
-  table().byHandle.emplace(handle, std::make_unique<GdiObject>(object));
-  return reinterpret_cast<HGDIOBJ>(handle);
+  return table().add(std::make_unique<GdiObject>(object));
 }
 
 HGDIOBJ stockBrush(COLORREF color, bool hollow = false) {
@@ -55,8 +48,7 @@ HBRUSH sysColorBrush(int index) {
 }  // namespace
 
 GdiObject* findGdiObject(HGDIOBJ handle) {
-  const auto found = table().byHandle.find(reinterpret_cast<UINT_PTR>(handle));
-  return found == table().byHandle.end() ? nullptr : found->second.get();
+  return table().find(handle);
 }
 
 HFONT defaultGuiFont() {
@@ -92,6 +84,6 @@ BOOL WINAPI DeleteObject(HGDIOBJ ho) {
   if (object == nullptr) return FALSE;
   if (object->stock) return TRUE;
   if (platform::isSelectedInAnyDeviceContext(ho)) return FALSE;
-  platform::table().byHandle.erase(reinterpret_cast<UINT_PTR>(ho));
+  platform::table().remove(ho);
   return TRUE;
 }

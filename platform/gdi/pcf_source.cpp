@@ -12,18 +12,18 @@ namespace platform {
 namespace {
 
 // Table types and format bits of the file.
-constexpr std::uint32_t pcfMagic = 0x70636601;  // "\1fcp" read least significant byte first.
-constexpr std::uint32_t propertiesTable = 1 << 0;
-constexpr std::uint32_t acceleratorsTable = 1 << 1;
-constexpr std::uint32_t metricsTable = 1 << 2;
-constexpr std::uint32_t bitmapsTable = 1 << 3;
-constexpr std::uint32_t encodingsTable = 1 << 5;
-constexpr std::uint32_t bdfAcceleratorsTable = 1 << 8;
-constexpr std::uint32_t compressedMetrics = 0x100;
-constexpr std::uint32_t mostSignificantByteFirst = 1 << 2;
-constexpr std::uint32_t mostSignificantBitFirst = 1 << 3;
-constexpr std::uint16_t noGlyph = 0xFFFF;
-constexpr std::uint32_t tableLimit = 64;
+constexpr std::uint32_t kPcfMagic = 0x70636601;  // "\1fcp" read least significant byte first.
+constexpr std::uint32_t kPropertiesTable = 1 << 0;
+constexpr std::uint32_t kAcceleratorsTable = 1 << 1;
+constexpr std::uint32_t kMetricsTable = 1 << 2;
+constexpr std::uint32_t kBitmapsTable = 1 << 3;
+constexpr std::uint32_t kEncodingsTable = 1 << 5;
+constexpr std::uint32_t kBdfAcceleratorsTable = 1 << 8;
+constexpr std::uint32_t kCompressedMetrics = 0x100;
+constexpr std::uint32_t kMostSignificantByteFirst = 1 << 2;
+constexpr std::uint32_t kMostSignificantBitFirst = 1 << 3;
+constexpr std::uint16_t kNoGlyph = 0xFFFF;
+constexpr std::uint32_t kTableLimit = 64;
 
 struct Table {
   std::uint32_t format = 0;
@@ -37,17 +37,17 @@ struct TableOfContents {
 
   Table* ofType(std::uint32_t type) {
     switch (type) {
-      case propertiesTable:
+      case kPropertiesTable:
         return &properties;
-      case acceleratorsTable:
+      case kAcceleratorsTable:
         return &accelerators;
-      case bdfAcceleratorsTable:
+      case kBdfAcceleratorsTable:
         return &bdfAccelerators;
-      case metricsTable:
+      case kMetricsTable:
         return &metrics;
-      case bitmapsTable:
+      case kBitmapsTable:
         return &bitmaps;
-      case encodingsTable:
+      case kEncodingsTable:
         return &encodings;
       default:
         return nullptr;
@@ -86,7 +86,7 @@ class FileReader {
 };
 
 bool bigEndian(const Table& table) {
-  return (table.format & mostSignificantByteFirst) != 0;
+  return (table.format & kMostSignificantByteFirst) != 0;
 }
 
 struct Metrics {
@@ -125,7 +125,7 @@ class PcfSource : public GlyphSource {
 bool readTableOfContents(const FileReader& file, TableOfContents& tables) {
   const auto magic = file.u32(0);
   const auto count = file.u32(4);
-  if (!magic || *magic != pcfMagic || !count || *count > tableLimit) return false;
+  if (!magic || *magic != kPcfMagic || !count || *count > kTableLimit) return false;
   for (std::uint32_t i = 0; i < *count; ++i) {
     const auto type = file.u32(8 + 16 * i), format = file.u32(12 + 16 * i);
     const auto size = file.u32(16 + 16 * i), offset = file.u32(20 + 16 * i);
@@ -156,7 +156,7 @@ bool PcfSource::load() {
   const bool big = bigEndian(accelerators_);
   const auto ascent = file_.u32(accelerators_.offset + 12, big);
   const auto descent = file_.u32(accelerators_.offset + 16, big);
-  const auto metricCount = (metrics_.format & compressedMetrics)
+  const auto metricCount = (metrics_.format & kCompressedMetrics)
                                ? file_.number(metrics_.offset + 4, 2, bigEndian(metrics_))
                                : file_.u32(metrics_.offset + 4, bigEndian(metrics_));
   const auto bitmapCount = file_.u32(bitmaps_.offset + 4, bigEndian(bitmaps_));
@@ -225,7 +225,7 @@ std::optional<std::uint32_t> PcfSource::glyphIndex(char32_t code) const {
       (row - firstRow_) * (lastColumn_ - firstColumn_ + 1u) + (column - firstColumn_);
   const auto index =
       file_.u16(encodings_.offset + 14 + 2 * std::uint64_t(cell), bigEndian(encodings_));
-  if (!index || *index == noGlyph || *index >= glyphCount_) return std::nullopt;
+  if (!index || *index == kNoGlyph || *index >= glyphCount_) return std::nullopt;
   return *index;
 }
 
@@ -233,7 +233,7 @@ std::optional<std::uint32_t> PcfSource::glyphIndex(char32_t code) const {
 std::optional<Metrics> PcfSource::metrics(std::uint32_t index) const {
   const bool big = bigEndian(metrics_);
   int values[5];
-  if (metrics_.format & compressedMetrics) {
+  if (metrics_.format & kCompressedMetrics) {
     unsigned char bytes[5];
     if (!file_.read(metrics_.offset + 6 + 5 * std::uint64_t(index), bytes, 5)) return std::nullopt;
     for (int i = 0; i < 5; ++i) values[i] = int(bytes[i]) - 0x80;
@@ -256,7 +256,7 @@ bool PcfSource::readBitmap(std::uint32_t index, GlyphImage& glyph) const {
   if (!offset) return false;
   const int padding = 1 << (bitmaps_.format & 3);
   const int unit = 1 << ((bitmaps_.format >> 4) & 3);
-  const bool msbFirst = (bitmaps_.format & mostSignificantBitFirst) != 0;
+  const bool msbFirst = (bitmaps_.format & kMostSignificantBitFirst) != 0;
   const bool swapped = msbFirst != big && unit > 1;
   const std::size_t pitch = std::size_t((glyph.width + 8 * padding - 1) / (8 * padding) * padding);
   std::vector<unsigned char> bits(pitch * std::size_t(glyph.height));

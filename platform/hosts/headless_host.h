@@ -8,10 +8,10 @@ namespace platform {
 // driver use it, and see the screen through a composed picture (screen_composition.h).
 class HeadlessHost final : public Host {
  public:
-  static constexpr int defaultWidth = 1024;
-  static constexpr int defaultHeight = 768;
+  static constexpr int kDefaultWidth = 1024;
+  static constexpr int kDefaultHeight = 768;
 
-  explicit HeadlessHost(int width = defaultWidth, int height = defaultHeight);
+  explicit HeadlessHost(int width = kDefaultWidth, int height = kDefaultHeight);
 
   SIZE screenSize() const override { return size_; }
   void present(HWND, const RECT&) override {}

@@ -1,7 +1,6 @@
 #include "platform/hosts/host.h"
 
 #include "platform/hosts/headless_host.h"
-#include "platform/windows/window_tree.h"
 
 namespace platform {
 namespace {
@@ -18,7 +17,7 @@ Host& currentHost() {
 
 void installHost(std::unique_ptr<Host> host) {
   installed() = std::move(host);
-  RedrawWindow(desktop().handle, nullptr, nullptr,
+  RedrawWindow(GetDesktopWindow(), nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 

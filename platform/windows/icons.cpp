@@ -5,14 +5,17 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <unordered_map>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/gdi/device_context.h"
-#include "resources/icon_image.h"
-#include "platform/windows/icons.h"
+#include "platform/hosts/host.h"
+#include "platform/process/handle_table.h"
+#include "platform/windows/window_class.h"
+#include "platform/windows/window_tree.h"
 #include "resources/embedded_resources.h"
+#include "resources/icon_image.h"
 
 namespace platform {
 namespace {
@@ -34,26 +37,17 @@ const std::vector<std::uint32_t>& pixelsOf(Icon& icon) {
   return icon.pixels;
 }
 
-struct IconTable {
-  std::unordered_map<UINT_PTR, std::unique_ptr<Icon>> byHandle;
-  UINT_PTR nextHandle = 0x40010;
-};
-
-IconTable& table() {
-  static IconTable icons;
+HandleTable<Icon, HICON>& table() {
+  static HandleTable<Icon, HICON> icons(0x40010);
   return icons;
 }
 
 HICON addIcon(std::unique_ptr<Icon> icon) {
-  const UINT_PTR handle = table().nextHandle;
-  table().nextHandle += 4;
-  table().byHandle.emplace(handle, std::move(icon));
-  return reinterpret_cast<HICON>(handle);
+  return table().add(std::move(icon));
 }
 
 Icon* findIcon(HICON handle) {
-  const auto found = table().byHandle.find(reinterpret_cast<UINT_PTR>(handle));
-  return found == table().byHandle.end() ? nullptr : found->second.get();
+  return table().find(handle);
 }
 
 const EmbeddedResource* findResource(LPCSTR name) {
@@ -78,13 +72,13 @@ int requestedSide(int asked, UINT flags, int metric, const EmbeddedResource& res
 
 }  // namespace
 
-bool copyIconPixels(HICON handle, int& width, int& height, std::vector<std::uint32_t>& pixels) {
+std::optional<IconPicture> windowIconPicture(HWND topLevel) {
+  const Window* window = findWindow(topLevel);
+  if (window == nullptr) return std::nullopt;
+  const HICON handle = window->bigIcon != nullptr ? window->bigIcon : window->windowClass->icon;
   Icon* icon = findIcon(handle);
-  if (icon == nullptr || pixelsOf(*icon).empty()) return false;
-  width = icon->width;
-  height = icon->height;
-  pixels = icon->pixels;
-  return true;
+  if (icon == nullptr || pixelsOf(*icon).empty()) return std::nullopt;
+  return IconPicture{icon->width, icon->height, icon->pixels};
 }
 
 }  // namespace platform
@@ -128,7 +122,7 @@ BOOL WINAPI DestroyIcon(HICON hIcon) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
-  if (!icon->shared) platform::table().byHandle.erase(reinterpret_cast<UINT_PTR>(hIcon));
+  if (!icon->shared) platform::table().remove(hIcon);
   return TRUE;
 }
 

@@ -4,17 +4,17 @@
 
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/font_face.h"
-#include "platform/hosts/host.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text_drawing.h"
+#include "platform/hosts/host.h"
 #include "platform/windows/window_tree.h"
 
 namespace platform {
 namespace {
 
-constexpr COLORREF captionColor = RGB(255, 255, 255);
-constexpr COLORREF borderColor = RGB(100, 100, 100);
-constexpr COLORREF glyphColor = RGB(0, 0, 0);
+constexpr COLORREF kCaptionColor = RGB(255, 255, 255);
+constexpr COLORREF kBorderColor = RGB(100, 100, 100);
+constexpr COLORREF kGlyphColor = RGB(0, 0, 0);
 
 int frameThickness(DWORD style, DWORD exStyle) {
   if (style & WS_THICKFRAME) return GetSystemMetrics(SM_CXFRAME);
@@ -76,15 +76,16 @@ void drawCaptionButtons(HDC dc, const Window& window, const RECT& caption) {
   RECT button{caption.right - width, caption.top, caption.right, caption.bottom};
   const int glyph = 10;
   const int glyphLeft = button.left + (width - glyph) / 2;
-  drawCross(dc, {glyphLeft, middle - glyph / 2, glyphLeft + glyph, middle + glyph / 2}, glyphColor);
+  drawCross(dc, {glyphLeft, middle - glyph / 2, glyphLeft + glyph, middle + glyph / 2},
+            kGlyphColor);
   if (window.style & WS_MINIMIZEBOX) {
     fillRectangle(dc, {glyphLeft - width, middle, glyphLeft - width + glyph, middle + 1},
-                  glyphColor);
+                  kGlyphColor);
   }
 }
 
 void drawCaption(HDC dc, const Window& window, const RECT& caption) {
-  fillRectangle(dc, caption, captionColor);
+  fillRectangle(dc, caption, kCaptionColor);
   int textLeft = caption.left + 8;
   if (const HICON icon = smallIconOf(window)) {
     const int size = GetSystemMetrics(SM_CXSMICON);
@@ -158,8 +159,8 @@ void paintFrame(const Window& window) {
   }
   const int frame = frameThickness(window.style, window.exStyle);
   if (frame > 0) {
-    fillRectangle(dc, outer, captionColor);
-    frameRectangle(dc, outer, borderColor);
+    fillRectangle(dc, outer, kCaptionColor);
+    frameRectangle(dc, outer, kBorderColor);
   }
   if (hasCaption(window.style)) {
     const int captionHeight = GetSystemMetrics(SM_CYCAPTION);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array<COLORREF, COLOR_MENUBAR + 1> systemColors = {
+constexpr std::array<COLORREF, COLOR_MENUBAR + 1> kSystemColors = {
     RGB(200, 200, 200),  // COLOR_SCROLLBAR
     RGB(0, 0, 0),        // COLOR_BACKGROUND
     RGB(153, 180, 209),  // COLOR_ACTIVECAPTION
@@ -46,7 +46,7 @@ constexpr std::array<COLORREF, COLOR_MENUBAR + 1> systemColors = {
 
 DWORD WINAPI GetSysColor(int nIndex) {
   if (nIndex < 0 || nIndex > COLOR_MENUBAR) return 0;
-  return systemColors[nIndex];
+  return kSystemColors[nIndex];
 }
 
 int WINAPI GetSystemMetrics(int nIndex) {

@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <cassert>
 #include <memory>
-#include <unordered_map>
 
 #include "platform/hosts/host.h"
+#include "platform/process/handle_table.h"
 #include "platform/windows/nonclient_frame.h"
 
 namespace platform {
 namespace {
 
-struct WindowTable {
-  std::unordered_map<UINT_PTR, std::unique_ptr<Window>> byHandle;
-  // Handles are never reused, so a stale handle can never reach another window.
-  UINT_PTR nextHandle = 0x10010;
-};
-
-WindowTable& table() {
-  static WindowTable windows;
+HandleTable<Window, HWND>& table() {
+  static HandleTable<Window, HWND> windows(0x10010);
   return windows;
 }
 
@@ -35,10 +29,7 @@ LRESULT CALLBACK desktopWindowProc(HWND window, UINT message, WPARAM wParam, LPA
 }  // namespace
 
 Window* findWindow(HWND handle) {
-  if (handle == nullptr) return nullptr;
-  auto& byHandle = table().byHandle;
-  const auto found = byHandle.find(reinterpret_cast<UINT_PTR>(handle));
-  return found == byHandle.end() ? nullptr : found->second.get();
+  return table().find(handle);
 }
 
 Window& desktop() {
@@ -46,13 +37,11 @@ Window& desktop() {
   static Window* root = nullptr;
   if (root == nullptr) {
     auto window = std::make_unique<Window>();
-    window->handle = reinterpret_cast<HWND>(table().nextHandle);
-    table().nextHandle += 4;
     window->windowClass = &desktopClass;
     window->procedure = desktopWindowProc;
     window->style = WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN;
     root = window.get();
-    table().byHandle.emplace(reinterpret_cast<UINT_PTR>(root->handle), std::move(window));
+    root->handle = table().add(std::move(window));
   }
   const SIZE screen = currentHost().screenSize();
   root->rect = {0, 0, screen.cx, screen.cy};
@@ -61,12 +50,10 @@ Window& desktop() {
 
 Window* createWindowRecord(const WindowClass& windowClass, Window& parent) {
   auto window = std::make_unique<Window>();
-  window->handle = reinterpret_cast<HWND>(table().nextHandle);
-  table().nextHandle += 4;
   window->windowClass = &windowClass;
   window->procedure = windowClass.procedure;
   Window* created = window.get();
-  table().byHandle.emplace(reinterpret_cast<UINT_PTR>(created->handle), std::move(window));
+  created->handle = table().add(std::move(window));
   attachToParent(*created, parent);
   return created;
 }
@@ -74,12 +61,11 @@ Window* createWindowRecord(const WindowClass& windowClass, Window& parent) {
 void releaseWindowRecord(Window& window) {
   assert(window.children.empty());
   detachFromParent(window);
-  table().byHandle.erase(reinterpret_cast<UINT_PTR>(window.handle));
+  table().remove(window.handle);
 }
 
 bool classInUse(const WindowClass& windowClass) {
-  return std::any_of(table().byHandle.begin(), table().byHandle.end(),
-                     [&](const auto& entry) { return entry.second->windowClass == &windowClass; });
+  return table().any([&](const Window& window) { return window.windowClass == &windowClass; });
 }
 
 void detachFromParent(Window& window) {

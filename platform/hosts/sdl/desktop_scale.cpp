@@ -12,9 +12,9 @@
 namespace platform {
 namespace {
 
-constexpr int minimumScreenWidth = 800;
-constexpr int minimumScreenHeight = 480;
-constexpr double baseDpi = 96;
+constexpr int kMinimumScreenWidth = 800;
+constexpr int kMinimumScreenHeight = 480;
+constexpr double kBaseDpi = 96;
 
 std::string_view trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
@@ -73,8 +73,8 @@ std::optional<int> scaleFromSetting(std::string_view text) {
 }
 
 std::optional<int> scaleFromDpi(double dpi) {
-  if (!std::isfinite(dpi) || dpi <= 0 || dpi >= 64 * baseDpi) return std::nullopt;
-  return std::max(1, int(std::floor(dpi / baseDpi)));
+  if (!std::isfinite(dpi) || dpi <= 0 || dpi >= 64 * kBaseDpi) return std::nullopt;
+  return std::max(1, int(std::floor(dpi / kBaseDpi)));
 }
 
 std::optional<int> scaleFromResources(std::string_view resources) {
@@ -88,7 +88,7 @@ std::optional<int> scaleFromResources(std::string_view resources) {
 
 int scaleThatFits(int factor, int screenWidth, int screenHeight) {
   const int largest =
-      std::min(screenWidth / minimumScreenWidth, screenHeight / minimumScreenHeight);
+      std::min(screenWidth / kMinimumScreenWidth, screenHeight / kMinimumScreenHeight);
   return std::max(1, std::min(factor, largest));
 }
 

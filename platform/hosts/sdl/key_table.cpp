@@ -10,7 +10,7 @@ struct KeyRow {
   BYTE virtualKey;
 };
 
-constexpr KeyRow namedKeys[] = {
+constexpr KeyRow kNamedKeys[] = {
     {SDLK_BACKSPACE, VK_BACK},  {SDLK_TAB, VK_TAB},       {SDLK_RETURN, VK_RETURN},
     {SDLK_KP_ENTER, VK_RETURN}, {SDLK_ESCAPE, VK_ESCAPE}, {SDLK_SPACE, VK_SPACE},
     {SDLK_PAGEUP, VK_PRIOR},    {SDLK_PAGEDOWN, VK_NEXT}, {SDLK_END, VK_END},
@@ -22,7 +22,7 @@ constexpr KeyRow namedKeys[] = {
 };
 
 // The keypad with Num Lock on, and with it off, where its keys move the caret.
-constexpr KeyRow keypadDigits[] = {
+constexpr KeyRow kKeypadDigits[] = {
     {SDLK_KP_0, VK_NUMPAD0},     {SDLK_KP_1, VK_NUMPAD0 + 1},  {SDLK_KP_2, VK_NUMPAD0 + 2},
     {SDLK_KP_3, VK_NUMPAD0 + 3}, {SDLK_KP_4, VK_NUMPAD0 + 4},  {SDLK_KP_5, VK_NUMPAD0 + 5},
     {SDLK_KP_6, VK_NUMPAD0 + 6}, {SDLK_KP_7, VK_NUMPAD0 + 7},  {SDLK_KP_8, VK_NUMPAD0 + 8},
@@ -30,13 +30,13 @@ constexpr KeyRow keypadDigits[] = {
     {SDLK_KP_PLUS, VK_ADD},      {SDLK_KP_MINUS, VK_SUBTRACT}, {SDLK_KP_DIVIDE, VK_DIVIDE},
 };
 
-constexpr KeyRow keypadMoves[] = {
+constexpr KeyRow kKeypadMoves[] = {
     {SDLK_KP_0, VK_INSERT}, {SDLK_KP_1, VK_END},         {SDLK_KP_2, VK_DOWN}, {SDLK_KP_3, VK_NEXT},
     {SDLK_KP_4, VK_LEFT},   {SDLK_KP_6, VK_RIGHT},       {SDLK_KP_7, VK_HOME}, {SDLK_KP_8, VK_UP},
     {SDLK_KP_9, VK_PRIOR},  {SDLK_KP_PERIOD, VK_DELETE},
 };
 
-constexpr KeyRow punctuation[] = {
+constexpr KeyRow kPunctuation[] = {
     {';', VK_OEM_1},      {'=', VK_OEM_PLUS}, {',', VK_OEM_COMMA}, {'-', VK_OEM_MINUS},
     {'.', VK_OEM_PERIOD}, {'/', VK_OEM_2},    {'`', VK_OEM_3},     {'[', VK_OEM_4},
     {'\\', VK_OEM_5},     {']', VK_OEM_6},    {'\'', VK_OEM_7},
@@ -53,8 +53,8 @@ BYTE lookUp(const KeyRow (&rows)[N], SDL_Keycode key) {
 BYTE characterKey(SDL_Keycode key) {
   if (key >= 'a' && key <= 'z') return BYTE(key - 'a' + 'A');
   if (key >= '0' && key <= '9') return BYTE(key);
-  if (const BYTE keypad = lookUp(keypadDigits, key)) return keypad;
-  return lookUp(punctuation, key);
+  if (const BYTE keypad = lookUp(kKeypadDigits, key)) return keypad;
+  return lookUp(kPunctuation, key);
 }
 
 // The letter or digit printed on a US keyboard at the key's place.
@@ -75,10 +75,10 @@ bool shortcutHeld(Uint16 modifiers) {
 }  // namespace
 
 BYTE virtualKeyOf(const SDL_Keysym& key) {
-  if (const BYTE named = lookUp(namedKeys, key.sym)) return named;
+  if (const BYTE named = lookUp(kNamedKeys, key.sym)) return named;
   if (key.sym >= SDLK_F1 && key.sym <= SDLK_F12) return BYTE(VK_F1 + (key.sym - SDLK_F1));
   if ((key.mod & KMOD_NUM) == 0) {
-    if (const BYTE move = lookUp(keypadMoves, key.sym)) return move;
+    if (const BYTE move = lookUp(kKeypadMoves, key.sym)) return move;
   }
   if (!shortcutHeld(key.mod)) return 0;
   if (const BYTE character = characterKey(key.sym)) return character;

@@ -1,35 +1,57 @@
 #include "platform/hosts/sdl/native_windows.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "platform/hosts/host.h"
 #include "platform/hosts/host_text.h"
-#include "platform/windows/icons.h"
-#include "platform/pixels/region.h"
 #include "platform/hosts/sdl/scaled_copy.h"
 #include "platform/hosts/sdl/x11_titles.h"
-#include "platform/windows/window_tree.h"
 
 namespace platform {
 namespace {
 
 // More separate rectangles than this are sent as the one rectangle around them.
-constexpr std::size_t changedRectLimit = 8;
+constexpr std::size_t kChangedRectLimit = 8;
 
-RECT clientOnScreen(const Window& window) {
-  const POINT origin = clientOriginOnScreen(window);
-  return offsetBy(clientRect(window), origin.x, origin.y);
+RECT shifted(RECT rect, int dx, int dy) {
+  OffsetRect(&rect, dx, dy);
+  return rect;
+}
+
+RECT overlap(const RECT& a, const RECT& b) {
+  RECT result;
+  IntersectRect(&result, &a, &b);
+  return result;
+}
+
+RECT enclosing(const RECT& a, const RECT& b) {
+  RECT result;
+  UnionRect(&result, &a, &b);
+  return result;
+}
+
+RECT clientOnScreen(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  POINT origin{};
+  ClientToScreen(window, &origin);
+  return shifted(client, origin.x, origin.y);
 }
 
 RECT sizeOf(const RECT& rect) {
   return {0, 0, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-POINT clientInSurface(const Window& window) {
-  const RECT inner = clientRectInWindow(window);
-  return {inner.left, inner.top};
+// The surface is as large as the window rectangle, so the client area starts in it where it
+// starts inside that rectangle.
+POINT clientInSurface(HWND window) {
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  POINT origin{};
+  ClientToScreen(window, &origin);
+  return {origin.x - outer.left, origin.y - outer.top};
 }
 
 // The window's text as the program wrote it (GBK); it is converted only when it changes.
@@ -51,21 +73,31 @@ RECT winRect(const SDL_Rect& rect) {
   return {rect.x, rect.y, rect.x + rect.w, rect.y + rect.h};
 }
 
-void setIcon(SDL_Window* native, const Window& window) {
-  const HICON icon = window.bigIcon != nullptr ? window.bigIcon : window.windowClass->icon;
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!copyIconPixels(icon, width, height, pixels)) return;
-  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32,
-                                                            width * 4, SDL_PIXELFORMAT_ARGB8888);
+void setIcon(SDL_Window* native, HWND window) {
+  std::optional<IconPicture> icon = windowIconPicture(window);
+  if (!icon) return;
+  SDL_Surface* picture =
+      SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                         icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (picture == nullptr) return;
   SDL_SetWindowIcon(native, picture);
   SDL_FreeSurface(picture);
 }
 
-bool isShownTopLevel(const Window& window) {
-  return (window.style & WS_VISIBLE) != 0;
+// Top-level windows are children of the desktop, which is always visible.
+bool isShownTopLevel(HWND window) {
+  return IsWindowVisible(window) != FALSE;
+}
+
+// The top-level windows from the bottom of the z-order up.
+std::vector<HWND> topLevelWindowsFromBottom() {
+  std::vector<HWND> windows;
+  const HWND top = GetWindow(GetDesktopWindow(), GW_CHILD);
+  for (HWND window = top != nullptr ? GetWindow(top, GW_HWNDLAST) : nullptr; window != nullptr;
+       window = GetWindow(window, GW_HWNDPREV)) {
+    windows.push_back(window);
+  }
+  return windows;
 }
 
 }  // namespace
@@ -75,8 +107,7 @@ NativeWindows::~NativeWindows() {
 }
 
 bool NativeWindows::stillShown(const Shown& shown) {
-  const Window* window = findWindow(shown.window);
-  return window != nullptr && isShownTopLevel(*window);
+  return isShownTopLevel(shown.window);
 }
 
 void NativeWindows::follow() {
@@ -98,9 +129,8 @@ void NativeWindows::follow() {
     return true;
   });
   // Opened from the bottom of the z-order up, so the topmost window ends on top.
-  const std::vector<Window*>& topLevel = desktop().children;
-  for (auto window = topLevel.rbegin(); window != topLevel.rend(); ++window) {
-    if (isShownTopLevel(**window) && find((*window)->handle) == nullptr) open((*window)->handle);
+  for (const HWND window : topLevelWindowsFromBottom()) {
+    if (isShownTopLevel(window) && find(window) == nullptr) open(window);
   }
   for (Shown& shown : shown_) update(shown);
   if (focusClosing && !focusMoved) focusActiveWindow();
@@ -117,17 +147,17 @@ bool NativeWindows::focusActiveWindow() {
   return true;
 }
 
-void NativeWindows::open(HWND handle) {
-  const Window& window = *findWindow(handle);
+void NativeWindows::open(HWND window) {
+  const HWND owner = GetWindow(window, GW_OWNER);
   Shown shown;
-  shown.window = handle;
+  shown.window = window;
   shown.client = clientOnScreen(window);
   shown.clientInSurface = clientInSurface(window);
-  shown.gbkTitle = gbkTitleOf(handle);
+  shown.gbkTitle = gbkTitleOf(window);
   shown.title = gbkToUtf8(shown.gbkTitle);
   const RECT& client = shown.client;
   // As on Windows, only windows without an owner appear in the taskbar.
-  const Uint32 flags = SDL_WINDOW_HIDDEN | (window.owner != nullptr ? SDL_WINDOW_SKIP_TASKBAR : 0);
+  const Uint32 flags = SDL_WINDOW_HIDDEN | (owner != nullptr ? SDL_WINDOW_SKIP_TASKBAR : 0);
   shown.native = SDL_CreateWindow(
       shown.title.c_str(), scale_.toDesktop(client.left), scale_.toDesktop(client.top),
       scale_.toDesktop(std::max(1, int(client.right - client.left))),
@@ -136,8 +166,10 @@ void NativeWindows::open(HWND handle) {
   if (shown.native == nullptr) return;
   setX11Title(shown.native, shown.title);
   // An owned window whose owner is disabled is modal to it, as the message box is.
-  if (window.owner != nullptr && !IsWindowEnabled(window.owner)) {
-    if (const Shown* owner = find(window.owner)) SDL_SetWindowModalFor(shown.native, owner->native);
+  if (owner != nullptr && !IsWindowEnabled(owner)) {
+    if (const Shown* shownOwner = find(owner)) {
+      SDL_SetWindowModalFor(shown.native, shownOwner->native);
+    }
   }
   SDL_ShowWindow(shown.native);
   markAll(shown);
@@ -152,9 +184,8 @@ void NativeWindows::update(Shown& shown) {
     SDL_SetWindowTitle(shown.native, shown.title.c_str());
     setX11Title(shown.native, shown.title);
   }
-  const Window& window = *findWindow(shown.window);
-  const RECT client = clientOnScreen(window);
-  shown.clientInSurface = clientInSurface(window);
+  const RECT client = clientOnScreen(shown.window);
+  shown.clientInSurface = clientInSurface(shown.window);
   if (sameRect(client, shown.client)) return;
   if (client.left != shown.client.left || client.top != shown.client.top) {
     SDL_SetWindowPosition(shown.native, scale_.toDesktop(client.left),
@@ -173,23 +204,23 @@ void NativeWindows::update(Shown& shown) {
 void NativeWindows::markAll(Shown& shown) {
   shown.changed.clear();
   const RECT whole = sizeOf(shown.client);
-  if (!rectIsEmpty(whole)) shown.changed.push_back(sdlRect(whole));
+  if (!IsRectEmpty(&whole)) shown.changed.push_back(sdlRect(whole));
 }
 
 void NativeWindows::markChanged(HWND topLevel, const RECT& area) {
   Shown* shown = find(topLevel);
   if (shown == nullptr) return;
   const POINT at = shown->clientInSurface;
-  RECT inClient = intersection(offsetBy(area, -at.x, -at.y), sizeOf(shown->client));
-  if (rectIsEmpty(inClient)) return;
+  RECT inClient = overlap(shifted(area, -at.x, -at.y), sizeOf(shown->client));
+  if (IsRectEmpty(&inClient)) return;
   // A control often draws the same part more than once for one key (its text, then its caret).
   for (const SDL_Rect& earlier : shown->changed) {
     const RECT before = winRect(earlier);
-    if (sameRect(intersection(before, inClient), inClient)) return;
+    if (sameRect(overlap(before, inClient), inClient)) return;
   }
-  if (shown->changed.size() >= changedRectLimit) {
+  if (shown->changed.size() >= kChangedRectLimit) {
     for (const SDL_Rect& earlier : shown->changed) {
-      inClient = boundingUnion(inClient, winRect(earlier));
+      inClient = enclosing(inClient, winRect(earlier));
     }
     shown->changed.clear();
   }
@@ -212,16 +243,16 @@ void NativeWindows::copyToNative(Shown& shown) {
   std::vector<SDL_Rect> copied;
   const POINT at = shown.clientInSurface;
   // The surfaces may lag behind a resize until the window draws again.
-  const RECT drawn = pixels != nullptr ? offsetBy(pixels->bounds(), -at.x, -at.y) : RECT{};
+  const RECT drawn = pixels != nullptr ? shifted(pixels->bounds(), -at.x, -at.y) : RECT{};
   const int factor = scale_.factor;
   const RECT inNative =
       surface != nullptr ? RECT{0, 0, surface->w / factor, surface->h / factor} : RECT{};
-  const RECT shared = intersection(drawn, inNative);
+  const RECT shared = overlap(drawn, inNative);
   for (const SDL_Rect& changed : shown.changed) {
-    const RECT part = intersection(winRect(changed), shared);
-    if (rectIsEmpty(part)) continue;
+    const RECT part = overlap(winRect(changed), shared);
+    if (IsRectEmpty(&part)) continue;
     const SDL_Rect onDesktop = scale_.toDesktop(sdlRect(part));
-    copyEnlarged(pixels->pixels().data(), pixels->width(), offsetBy(part, at.x, at.y), factor,
+    copyEnlarged(pixels->pixels().data(), pixels->width(), shifted(part, at.x, at.y), factor,
                  surface, {onDesktop.x, onDesktop.y});
     copied.push_back(onDesktop);
   }
@@ -229,7 +260,7 @@ void NativeWindows::copyToNative(Shown& shown) {
   if (copied.empty()) return;
   SDL_UpdateWindowSurfaceRects(shown.native, copied.data(), int(copied.size()));
   // The icon goes up once the window's first picture is out: making it takes a few milliseconds.
-  if (!std::exchange(shown.iconSet, true)) setIcon(shown.native, *findWindow(shown.window));
+  if (!std::exchange(shown.iconSet, true)) setIcon(shown.native, shown.window);
 }
 
 HWND NativeWindows::windowOf(Uint32 nativeId) const {
@@ -251,7 +282,7 @@ void NativeWindows::moved(Uint32 nativeId, int clientLeft, int clientTop) {
   if (dx == 0 && dy == 0) return;
   RECT outer;
   GetWindowRect(shown->window, &outer);
-  shown->client = offsetBy(shown->client, dx, dy);
+  shown->client = shifted(shown->client, dx, dy);
   SetWindowPos(shown->window, nullptr, outer.left + dx, outer.top + dy, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   markAll(*shown);

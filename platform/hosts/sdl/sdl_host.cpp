@@ -4,7 +4,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/windows/clipboard.h"
 #include "platform/hosts/host_text.h"
 #include "platform/hosts/input.h"
 #include "platform/hosts/sdl/desktop_scale.h"
@@ -21,7 +20,7 @@ struct MouseButtonRow {
   void (*release)(POINT);
 };
 
-constexpr MouseButtonRow mouseButtons[] = {
+constexpr MouseButtonRow kMouseButtons[] = {
     {SDL_BUTTON_LEFT, pressMouseButton, releaseMouseButton},
 };
 
@@ -63,18 +62,6 @@ void showWaylandWindows() {
   }
 }
 
-std::optional<std::string> readDesktopClipboard() {
-  if (!SDL_HasClipboardText()) return std::nullopt;
-  char* text = SDL_GetClipboardText();
-  std::string gbk = utf8ToGbk(text != nullptr ? text : "");
-  SDL_free(text);
-  return gbk;
-}
-
-void writeDesktopClipboard(const std::string& gbk) {
-  SDL_SetClipboardText(gbkToUtf8(gbk).c_str());
-}
-
 }  // namespace
 
 std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
@@ -95,7 +82,6 @@ std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  connectDesktopClipboard({readDesktopClipboard, writeDesktopClipboard});
   const ScaleMapping scale{desktopScale(display.w, display.h)};
   return std::unique_ptr<SdlHost>(
       new SdlHost(display.w / scale.factor, display.h / scale.factor, scale));
@@ -104,8 +90,18 @@ std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
 SdlHost::SdlHost(int width, int height, ScaleMapping scale)
     : scale_(scale), screenSize_{width, height}, windows_(scale) {}
 
-SdlHost::~SdlHost() {
-  connectDesktopClipboard({});
+SdlHost::~SdlHost() = default;
+
+std::optional<std::string> SdlHost::desktopClipboardText() {
+  if (!SDL_HasClipboardText()) return std::nullopt;
+  char* text = SDL_GetClipboardText();
+  std::string gbk = utf8ToGbk(text != nullptr ? text : "");
+  SDL_free(text);
+  return gbk;
+}
+
+void SdlHost::setDesktopClipboardText(const std::string& gbk) {
+  SDL_SetClipboardText(gbkToUtf8(gbk).c_str());
 }
 
 bool SdlHost::waitForInput() {
@@ -125,7 +121,7 @@ void SdlHost::handle(const SDL_Event& event) {
     Uint32 type;
     void (SdlHost::*handler)(const SDL_Event&);
   };
-  static constexpr Route routes[] = {
+  static constexpr Route kRoutes[] = {
       {SDL_MOUSEBUTTONDOWN, &SdlHost::onMouseButton},
       {SDL_MOUSEBUTTONUP, &SdlHost::onMouseButton},
       {SDL_MOUSEMOTION, &SdlHost::onMouseMotion},
@@ -134,7 +130,7 @@ void SdlHost::handle(const SDL_Event& event) {
       {SDL_TEXTINPUT, &SdlHost::onText},
       {SDL_WINDOWEVENT, &SdlHost::onWindowEvent},
   };
-  for (const Route& route : routes) {
+  for (const Route& route : kRoutes) {
     if (route.type == event.type) (this->*route.handler)(event);
   }
 }
@@ -144,14 +140,14 @@ void SdlHost::onWindowEvent(const SDL_Event& event) {
     Uint8 kind;
     void (SdlHost::*handler)(const SDL_WindowEvent&);
   };
-  static constexpr Route routes[] = {
+  static constexpr Route kRoutes[] = {
       {SDL_WINDOWEVENT_CLOSE, &SdlHost::onClose},
       {SDL_WINDOWEVENT_EXPOSED, &SdlHost::onExposed},
       {SDL_WINDOWEVENT_MOVED, &SdlHost::onMoved},
       {SDL_WINDOWEVENT_FOCUS_GAINED, &SdlHost::onFocusChange},
       {SDL_WINDOWEVENT_FOCUS_LOST, &SdlHost::onFocusChange},
   };
-  for (const Route& route : routes) {
+  for (const Route& route : kRoutes) {
     if (route.kind == event.window.event) (this->*route.handler)(event.window);
   }
 }
@@ -167,7 +163,7 @@ void SdlHost::onMouseButton(const SDL_Event& event) {
   const SDL_MouseButtonEvent& mouse = event.button;
   POINT screen;
   if (!screenPoint(mouse.windowID, mouse.x, mouse.y, screen)) return;
-  for (const MouseButtonRow& row : mouseButtons) {
+  for (const MouseButtonRow& row : kMouseButtons) {
     if (row.button != mouse.button) continue;
     (mouse.state == SDL_PRESSED ? row.press : row.release)(screen);
   }

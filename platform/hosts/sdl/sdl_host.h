@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <SDL.h>
@@ -30,6 +31,8 @@ class SdlHost final : public Host {
   // something for us; everything that arrived is handed on before returning.
   bool waitForInput() override;
   bool framesTopLevelWindows() const override { return true; }
+  std::optional<std::string> desktopClipboardText() override;
+  void setDesktopClipboardText(const std::string& gbk) override;
 
  private:
   // Ends SDL's video when the host goes, after the native windows have been closed.

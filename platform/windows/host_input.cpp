@@ -1,6 +1,7 @@
-// Mouse and keyboard input from the host, queued until it is taken and then turned into the
-// messages of the window that takes it; the key state that GetKeyState reports; and
-// TranslateMessage, which makes characters of key presses.
+// The window system's side of the input seam (input.h): mouse and keyboard input from the host,
+// queued until it is taken and then turned into the messages of the window that takes it; the
+// key state that GetKeyState reports; and TranslateMessage, which makes characters of key
+// presses.
 #include "platform/hosts/input.h"
 
 #include <array>
@@ -125,7 +126,7 @@ struct KeyCharacters {
   char shifted;
 };
 
-constexpr KeyCharacters keyCharacters[] = {
+constexpr KeyCharacters kKeyCharacters[] = {
     {'0', '0', ')'},          {'1', '1', '!'},           {'2', '2', '@'},
     {'3', '3', '#'},          {'4', '4', '$'},           {'5', '5', '%'},
     {'6', '6', '^'},          {'7', '7', '&'},           {'8', '8', '*'},
@@ -152,7 +153,7 @@ char characterOf(UINT virtualKey) {
   if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9) {
     return char('0' + virtualKey - VK_NUMPAD0);
   }
-  for (const KeyCharacters& key : keyCharacters) {
+  for (const KeyCharacters& key : kKeyCharacters) {
     if (key.virtualKey == virtualKey) return shift ? key.shifted : key.plain;
   }
   return 0;
