@@ -6,16 +6,15 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/windows/clipboard.h"
 #include "platform/controls/controls.h"
-#include "platform/gdi/device_context.h"
 #include "platform/controls/edit_buffer.h"
 #include "platform/controls/edit_geometry.h"
 #include "platform/controls/edit_layout.h"
+#include "platform/gdi/device_context.h"
 #include "platform/gdi/font_face.h"
-#include "platform/controls/gbk_text.h"
 #include "platform/gdi/shapes.h"
 #include "platform/gdi/text_drawing.h"
+#include "platform/windows/clipboard.h"
 
 namespace platform {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "charset/gbk_text.h"
 #include "tools/drive/driven_windows.h"
 #include "tools/drive/state_dump.h"
-#include "tools/gbk/gbk_codec.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ constexpr int closeAttemptLimit = 8;
 std::vector<std::string> gbkCharacters(const std::string& gbk) {
   std::vector<std::string> characters;
   for (std::size_t at = 0; at < gbk.size();) {
-    const bool pair = static_cast<unsigned char>(gbk[at]) >= 0x81 && at + 1 < gbk.size();
+    const bool pair =
+        charset::isGbkLeadByte(static_cast<unsigned char>(gbk[at])) && at + 1 < gbk.size();
     const std::size_t length = pair ? 2 : 1;
     characters.push_back(gbk.substr(at, length));
     at += length;
@@ -179,7 +180,7 @@ bool ScriptRunner::pressChord(const KeyChord& chord) {
 }
 
 bool ScriptRunner::type(const std::string& text) {
-  const auto gbk = utf8ToGbk(text);
+  const auto gbk = charset::utf8ToGbk(text, charset::kRefuseBadText);
   if (!gbk) return fail("the text cannot be written in GBK");
   for (const std::string& character : gbkCharacters(*gbk)) {
     queueInput([this, character] { input_.typeCharacter(character); });
@@ -188,7 +189,7 @@ bool ScriptRunner::type(const std::string& text) {
 }
 
 bool ScriptRunner::paste(const std::string& text) {
-  const auto gbk = utf8ToGbk(text);
+  const auto gbk = charset::utf8ToGbk(text, charset::kRefuseBadText);
   if (!gbk) return fail("the text cannot be written in GBK");
   queueInput([this, clip = *gbk] { input_.putOnClipboard(clip); });
   return pressChord({{VK_CONTROL}, 'V'});

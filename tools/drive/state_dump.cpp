@@ -5,9 +5,9 @@
 #include <windows.h>
 
 #include "charset/gbk_literal.h"
+#include "charset/gbk_text.h"
 #include "frontend/main_window_layout.h"
 #include "tools/drive/driven_windows.h"
-#include "tools/gbk/gbk_codec.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void dumpWindowLine(std::ostream& out, HWND main) {
 }
 
 void dumpControl(std::ostream& out, const FormUnit& unit, HWND control) {
-  out << gbkToUtf8(unit.name) << ": ";
+  out << charset::gbkToUtf8(unit.name, charset::kReplaceWithReplacementCharacter) << ": ";
   if (unit.kind == ControlKind::radioButton) {
     const bool checked = SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
     out << (checked ? "checked" : "unchecked") << '\n';
@@ -54,7 +54,7 @@ constexpr const char* dumpedControls[] = {gbkText<"单选框1">,      gbkText<"�
 
 std::string quotedText(std::string_view gbk) {
   std::string quoted = "\"";
-  for (const char character : gbkToUtf8(gbk)) {
+  for (const char character : charset::gbkToUtf8(gbk, charset::kReplaceWithReplacementCharacter)) {
     switch (character) {
       case '\\':
         quoted += "\\\\";
@@ -88,7 +88,8 @@ std::string dumpWindowState() {
   out << "focus: " << (focus.empty() ? "none" : focus) << '\n';
   for (const char* name : dumpedControls) {
     const FormUnit* unit = findFormUnit(name);
-    dumpControl(out, *unit, findControl(gbkToUtf8(name)));
+    dumpControl(out, *unit,
+                findControl(charset::gbkToUtf8(name, charset::kReplaceWithReplacementCharacter)));
   }
   dumpMessageBox(out);
   return out.str();
