@@ -4,7 +4,7 @@
 #include <vector>
 
 // The side of the program's icon image in pixels.
-inline constexpr int FLASK_PICTURE_SIDE = 221;
+inline constexpr int kFlaskPictureSide = 221;
 
 // Draws the program's icon, a glass conical flask with graduation marks, its lower part filled
 // with yellow liquid, on a transparent background. Returns side × side straight-alpha

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "resources/icon_image.h"
 #include "resources/flask_picture.h"
 #include "resources/ico_writer.h"
+#include "resources/icon_image.h"
 
 namespace {
 constexpr int kGap = 12;
@@ -64,7 +64,7 @@ struct Rendering {
 };
 
 Canvas composePreview(const std::vector<Rendering>& renderings) {
-  const int bandHeight = FLASK_PICTURE_SIDE + 2 * kGap;
+  const int bandHeight = kFlaskPictureSide + 2 * kGap;
   int width = kGap;
   for (const Rendering& r : renderings) width += r.side + kGap;
   for (std::size_t i = 1; i < renderings.size(); ++i) width += kZoomedSide + kGap;
@@ -108,7 +108,7 @@ bool writeFile(const std::vector<unsigned char>& bytes, const std::string& path)
 
 bool renderPreview(const std::vector<unsigned char>& ico, const std::string& path) {
   std::vector<Rendering> renderings;
-  for (int side : {FLASK_PICTURE_SIDE, 32, 16}) {
+  for (int side : {kFlaskPictureSide, 32, 16}) {
     Rendering r{side, {}};
     if (!decodeIconImage(ico.data(), ico.size(), side, side, r.pixels)) return false;
     renderings.push_back(std::move(r));
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::vector<unsigned char> ico =
-      encodeIco(drawFlaskPicture(FLASK_PICTURE_SIDE), FLASK_PICTURE_SIDE, FLASK_PICTURE_SIDE);
+      encodeIco(drawFlaskPicture(kFlaskPictureSide), kFlaskPictureSide, kFlaskPictureSide);
   if (!writeFile(ico, argv[1])) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;

@@ -245,7 +245,7 @@ std::vector<std::uint32_t> scaleByArea(const Image& source, int width, int heigh
 
 bool canDecodeIconImage(const unsigned char* bytes, std::size_t size, int width, int height) {
   if (bytes == nullptr || width <= 0 || height <= 0) return false;
-  if (width > ICON_IMAGE_MAX_SIDE || height > ICON_IMAGE_MAX_SIDE) return false;
+  if (width > kIconImageMaxSide || height > kIconImageMaxSide) return false;
   const auto entries = readDirectory(ByteView{bytes, size});
   return entries && checkInfoHeader(bestEntry(*entries, width, height)).has_value();
 }
@@ -254,7 +254,7 @@ bool decodeIconImage(const unsigned char* bytes, std::size_t size, int width, in
                      std::vector<std::uint32_t>& pixels) {
   pixels.clear();
   if (bytes == nullptr || width <= 0 || height <= 0) return false;
-  if (width > ICON_IMAGE_MAX_SIDE || height > ICON_IMAGE_MAX_SIDE) return false;
+  if (width > kIconImageMaxSide || height > kIconImageMaxSide) return false;
   const auto entries = readDirectory(ByteView{bytes, size});
   if (!entries) return false;
   const auto image = readDib(bestEntry(*entries, width, height));

@@ -5,7 +5,7 @@
 #include <vector>
 
 // The largest width or height decodeIconImage produces; larger requests are refused.
-inline constexpr int ICON_IMAGE_MAX_SIDE = 1024;
+inline constexpr int kIconImageMaxSide = 1024;
 
 // Decodes an icon file (.ico) held in memory and scales its best image to width × height.
 //

@@ -251,7 +251,7 @@ TEST(IconImage, RefusesEveryTruncation) {
 TEST(IconImage, RefusesSizesOutOfRange) {
   const Bytes file = icoOf({kSmallImage});
   const std::pair<int, int> rows[] = {
-      {0, 2}, {2, 0}, {-1, 2}, {ICON_IMAGE_MAX_SIDE + 1, 2}, {2, ICON_IMAGE_MAX_SIDE + 1}};
+      {0, 2}, {2, 0}, {-1, 2}, {kIconImageMaxSide + 1, 2}, {2, kIconImageMaxSide + 1}};
   for (const auto& [width, height] : rows) {
     Pixels pixels;
     EXPECT_FALSE(decode(file, width, height, pixels)) << width << "x" << height;

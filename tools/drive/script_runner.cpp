@@ -19,7 +19,7 @@ POINT centreOf(const RECT& rect) {
 }
 
 // A window that will not close stops the script's end after this many tries.
-constexpr int closeAttemptLimit = 8;
+constexpr int kCloseAttemptLimit = 8;
 
 // The bytes of each character of a GBK text: a lead byte takes the byte after it along.
 std::vector<std::string> gbkCharacters(const std::string& gbk) {
@@ -85,7 +85,7 @@ int ScriptRunner::finishScript(int exitCode) {
     }
   }
   out_ << "exit: " << exitCode << '\n' << std::flush;
-  return errorCount_ > 0 ? scriptErrorStatus : exitCode;
+  return errorCount_ > 0 ? kScriptErrorStatus : exitCode;
 }
 
 bool ScriptRunner::carryOut(const ScriptCommand& command) {
@@ -214,7 +214,7 @@ bool ScriptRunner::writeShot(const std::string& file) {
 
 // At the end of the script: the close box of the window in front, the message box first.
 bool ScriptRunner::closeFrontWindow() {
-  if (++closeAttempts_ > closeAttemptLimit) return false;
+  if (++closeAttempts_ > kCloseAttemptLimit) return false;
   HWND front = findMessageBox();
   if (front == nullptr) front = findMainWindow();
   RECT box;

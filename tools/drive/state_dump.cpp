@@ -46,9 +46,9 @@ void dumpMessageBox(std::ostream& out) {
 }
 
 // The order of the dump: the radio buttons, the edit boxes, then the result label.
-constexpr const char* dumpedControls[] = {gbkText<"单选框1">,      gbkText<"单选框2">,
-                                          gbkText<"编辑框_浓度1">, gbkText<"编辑框_体积1">,
-                                          gbkText<"编辑框_体积2">, gbkText<"标签_计算结果">};
+constexpr const char* kDumpedControls[] = {gbkText<"单选框1">,      gbkText<"单选框2">,
+                                           gbkText<"编辑框_浓度1">, gbkText<"编辑框_体积1">,
+                                           gbkText<"编辑框_体积2">, gbkText<"标签_计算结果">};
 
 }  // namespace
 
@@ -86,7 +86,7 @@ std::string dumpWindowState() {
   dumpWindowLine(out, main);
   const std::string focus = controlName(GetFocus());
   out << "focus: " << (focus.empty() ? "none" : focus) << '\n';
-  for (const char* name : dumpedControls) {
+  for (const char* name : kDumpedControls) {
     const FormUnit* unit = findFormUnit(name);
     dumpControl(out, *unit,
                 findControl(charset::gbkToUtf8(name, charset::kReplaceWithReplacementCharacter)));
