@@ -18,7 +18,7 @@ namespace charset {
 
 // Each entry is a character's code point in the high 16 bits and its GBK form in the low 16: the
 // lead byte, then the trail byte, or 0x00 and the single byte. Sorted by code point.
-inline constexpr std::uint32_t unicodeToGbkTable[] = {
+inline constexpr std::uint32_t kUnicodeToGbkTable[] = {
 """
 
 FOOTER = """\

@@ -7,7 +7,7 @@ namespace charset {
 
 // Each entry is a character's code point in the high 16 bits and its GBK form in the low 16: the
 // lead byte, then the trail byte, or 0x00 and the single byte. Sorted by code point.
-inline constexpr std::uint32_t unicodeToGbkTable[] = {
+inline constexpr std::uint32_t kUnicodeToGbkTable[] = {
     0x00A4A1E8, 0x00A7A1EC, 0x00A8A1A7, 0x00B0A1E3, 0x00B1A1C0, 0x00B7A1A4, 0x00D7A1C1, 0x00E0A8A4,
     0x00E1A8A2, 0x00E8A8A8, 0x00E9A8A6, 0x00EAA8BA, 0x00ECA8AC, 0x00EDA8AA, 0x00F2A8B0, 0x00F3A8AE,
     0x00F7A1C2, 0x00F9A8B4, 0x00FAA8B2, 0x00FCA8B9, 0x0101A8A1, 0x0113A8A5, 0x011BA8A7, 0x012BA8A9,

@@ -16,11 +16,11 @@ void refuseInLabel(WindowModel& model) {
 
 void refuseTooStrong(WindowModel& model) {
   refuseInLabel(model);
-  model.showMessageBox(CONCENTRATION_ERROR_TEXT, CONCENTRATION_ERROR_STYLE,
-                       CONCENTRATION_ERROR_TITLE, units::MainWindow);
+  model.showMessageBox(CONCENTRATION_ERROR_TEXT, kConcentrationErrorStyle, kConcentrationErrorTitle,
+                       units::MainWindow);
   // Writing the box raises this handler again at once; that run accepts the replacement and
   // recomputes, so the label ends up showing the result for it.
-  model.setText(units::编辑框_浓度1, REPLACEMENT_STRENGTH);
+  model.setText(units::编辑框_浓度1, kReplacementStrength);
   model.setSelectionLength(units::编辑框_浓度1, textByteLength(model.getText(units::编辑框_浓度1)));
 }
 }  // namespace

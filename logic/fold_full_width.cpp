@@ -6,6 +6,9 @@ constexpr unsigned char kSymbolLead = 0xA1;
 constexpr unsigned char kFirstTrail = 0xA1;
 constexpr unsigned char kLastTrail = 0xFE;
 
+// The folding's own pairing rule (see the header): every byte from here up leads a pair.
+constexpr unsigned char kFoldingPairLead = 0x80;
+
 // The ASCII byte a double-byte character stands for, or 0 if it stands for none.
 char asciiFor(unsigned char lead, unsigned char trail) {
   if (lead == kFullWidthLead && trail >= kFirstTrail && trail <= kLastTrail) {
@@ -32,7 +35,7 @@ Text foldFullWidth(TextView text) {
   folded.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    if (byte < 0x80) {
+    if (byte < kFoldingPairLead) {
       folded.push_back(static_cast<char>(byte));
       continue;
     }

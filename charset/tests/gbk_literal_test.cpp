@@ -72,14 +72,14 @@ std::string gbkOf(std::uint16_t gbk) {
 // Every character of the table, encoded as UTF-8, must come out of iconv as the table's bytes.
 TEST(GbkLiteral, TableIsTheCLibrarysGbk) {
   int wrong = 0;
-  for (const std::uint32_t entry : charset::unicodeToGbkTable) {
+  for (const std::uint32_t entry : charset::kUnicodeToGbkTable) {
     const std::uint32_t code = entry >> 16;
     if (iconvGbk(utf8Of(code)) != gbkOf(std::uint16_t(entry)) && ++wrong <= 10) {
       ADD_FAILURE() << "U+" << std::hex << code;
     }
   }
   EXPECT_EQ(wrong, 0);
-  EXPECT_GT(std::size(charset::unicodeToGbkTable), 21000u);
+  EXPECT_GT(std::size(charset::kUnicodeToGbkTable), 21000u);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST(ConcentrationCheck, SystemTextsAreTheirGbkBytes) {
   EXPECT_EQ(std::string(CONCENTRATION_ERROR_TEXT),
             "\xB8\xDF\xC5\xA8\xB6\xC8\xBE\xC6\xBE\xAB\xB6\xC8\xD3\xA6\xD4\xDA"
             "75-100\xD6\xAE\xBC\xE4");
-  EXPECT_EQ(std::string(CONCENTRATION_ERROR_TITLE), "\xB3\xF6\xB4\xED\xC0\xB2\xA3\xA1");
+  EXPECT_EQ(std::string(kConcentrationErrorTitle), "\xB3\xF6\xB4\xED\xC0\xB2\xA3\xA1");
 }
 
 struct StrengthRow {
@@ -63,7 +63,7 @@ TEST(ConcentrationCheck, RefusesStrengthsOutside75To100) {
     const char* expected = row.label != nullptr ? row.label : CONCENTRATION_ERROR_TEXT;
     EXPECT_EQ(model.getText(units::标签_计算结果), expected) << "strength \"" << row.text << "\"";
     EXPECT_EQ(model.messageBoxes().size(), row.box ? 1u : 0u) << "strength \"" << row.text << "\"";
-    const std::string kept = row.box ? REPLACEMENT_STRENGTH : row.text;
+    const std::string kept = row.box ? kReplacementStrength : row.text;
     EXPECT_EQ(model.getText(units::编辑框_浓度1), kept) << "strength \"" << row.text << "\"";
   }
 }

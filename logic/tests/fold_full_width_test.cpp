@@ -59,12 +59,22 @@ TEST(FoldFullWidth, CopiesEverythingElse) {
        "1",
        "\xB0\xA3\xB5"
        "1"},  // Pairs count from the start: no "5" here.
+      // 0x80 and 0xFF lead pairs too, unlike in GBK, where they stand alone: no "5" here either.
+      {"\x80\xA3\xB5"
+       "1",
+       "\x80\xA3\xB5"
+       "1"},
+      {"\xFF\xA3\xB5"
+       "1",
+       "\xFF\xA3\xB5"
+       "1"},
   };
   for (const Row& row : rows) EXPECT_EQ(foldFullWidth(row.text), row.folded) << row.text;
 }
 
 TEST(FoldFullWidth, TextEndsAtLoneLeadByteOrZeroByte) {
   EXPECT_EQ(foldFullWidth("95\xA3"sv), "95");
+  EXPECT_EQ(foldFullWidth("95\x80"sv), "95");
   EXPECT_EQ(foldFullWidth("95\xA3\0"sv), "95");
   EXPECT_EQ(foldFullWidth("9\0"
                           "5"sv),

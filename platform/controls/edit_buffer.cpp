@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/controls/gbk_text.h"
+#include "charset/gbk_text.h"
 
 namespace platform {
 
@@ -50,7 +50,7 @@ bool EditBuffer::replace(std::string_view text, bool cutToFit, bool typed) {
     if (!cutToFit) return false;
     // Whole characters only: never half of a double-byte one.
     std::size_t fits = 0;
-    for (const GbkCharacter& character : decodeGbk(text)) {
+    for (const charset::GbkCharacter& character : charset::decodeGbk(text)) {
       if (std::size_t(character.offset + character.length) > room) break;
       fits = std::size_t(character.offset + character.length);
     }
@@ -75,8 +75,7 @@ bool EditBuffer::typeByte(char byte) {
     const char both[2] = {std::exchange(pendingLeadByte_, char(0)), byte};
     return replace(std::string_view(both, 2), false, true);
   }
-  const auto value = static_cast<unsigned char>(byte);
-  if (value >= 0x81 && value <= 0xFE) {
+  if (charset::isGbkLeadByte(static_cast<unsigned char>(byte))) {
     pendingLeadByte_ = byte;
     return false;
   }
@@ -129,7 +128,7 @@ void EditBuffer::moveCaret(Move move, bool extend) {
 
 DWORD EditBuffer::previousBoundary(DWORD offset) const {
   DWORD boundary = 0;
-  for (const GbkCharacter& character : decodeGbk(text_)) {
+  for (const charset::GbkCharacter& character : charset::decodeGbk(text_)) {
     if (DWORD(character.offset + character.length) >= offset) break;
     boundary = DWORD(character.offset + character.length);
   }
@@ -137,7 +136,7 @@ DWORD EditBuffer::previousBoundary(DWORD offset) const {
 }
 
 DWORD EditBuffer::nextBoundary(DWORD offset) const {
-  for (const GbkCharacter& character : decodeGbk(text_)) {
+  for (const charset::GbkCharacter& character : charset::decodeGbk(text_)) {
     const DWORD end = DWORD(character.offset + character.length);
     if (end > offset) return end;
   }

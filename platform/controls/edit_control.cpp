@@ -9,7 +9,6 @@
 #include "platform/controls/edit_buffer.h"
 #include "platform/controls/edit_geometry.h"
 #include "platform/controls/edit_layout.h"
-#include "platform/controls/gbk_text.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/font_face.h"
 #include "platform/gdi/shapes.h"

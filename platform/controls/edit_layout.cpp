@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "charset/gbk_text.h"
 #include "platform/gdi/font_face.h"
-#include "platform/controls/gbk_text.h"
 #include "platform/gdi/text_drawing.h"
 
 namespace platform {
@@ -61,7 +61,7 @@ void EditLayout::measureFrom(std::size_t kept, DWORD tailStart, std::vector<Boun
         return;
       }
     }
-    const GbkCharacter character = decodeGbkCharacter(text_, offset);
+    const charset::GbkCharacter character = charset::decodeGbkCharacter(text_, offset);
     offset += DWORD(character.length);
     x += advanceOf(*face_, character.code);
     boundaries_.push_back({offset, x});
@@ -72,10 +72,9 @@ int EditLayout::offsetX(DWORD offset) const {
   if (offset >= text_.size()) return width();
   const Boundary& before = boundaries_[indexAtOrBefore(offset)];
   if (before.offset == offset) return before.x;
-  return before.x +
-         advanceOf(
-             *face_,
-             decodeGbkCharacter(std::string_view(text_).substr(0, offset), before.offset).code);
+  return before.x + advanceOf(*face_, charset::decodeGbkCharacter(
+                                          std::string_view(text_).substr(0, offset), before.offset)
+                                          .code);
 }
 
 DWORD EditLayout::boundaryNearest(int x) const {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "charset/gbk_text.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/font_face.h"
-#include "platform/controls/gbk_text.h"
 #include "platform/gdi/text_drawing.h"
 
 namespace platform {
@@ -40,7 +40,7 @@ std::vector<std::string> paragraphs(const std::string& text) {
 }
 
 // A line may end after a blank, or before or after a double-byte character.
-bool mayBreakBefore(const std::vector<GbkCharacter>& characters, std::size_t i) {
+bool mayBreakBefore(const std::vector<charset::GbkCharacter>& characters, std::size_t i) {
   if (i == 0) return false;
   return characters[i - 1].code == ' ' || characters[i - 1].length == 2 ||
          (characters[i].length == 2 && characters[i].code != ' ');
@@ -53,7 +53,7 @@ std::string trimmedRight(std::string line) {
 
 void wrapParagraph(FontFace& face, const std::string& paragraph, int width,
                    std::vector<std::string>& lines) {
-  const std::vector<GbkCharacter> characters = decodeGbk(paragraph);
+  const std::vector<charset::GbkCharacter> characters = charset::decodeGbk(paragraph);
   std::size_t lineStart = 0;
   while (lineStart < characters.size()) {
     int used = 0;

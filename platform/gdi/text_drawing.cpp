@@ -1,8 +1,8 @@
 #include "platform/gdi/text_drawing.h"
 
+#include "charset/gbk_text.h"
 #include "platform/gdi/device_context.h"
 #include "platform/gdi/font_face.h"
-#include "platform/controls/gbk_text.h"
 
 namespace platform {
 namespace {
@@ -17,7 +17,8 @@ int advanceOf(FontFace& face, char32_t code) {
 
 int textWidth(FontFace& face, std::string_view text) {
   int width = 0;
-  for (const GbkCharacter& character : decodeGbk(text)) width += advanceOf(face, character.code);
+  for (const charset::GbkCharacter& character : charset::decodeGbk(text))
+    width += advanceOf(face, character.code);
   return width;
 }
 
@@ -38,7 +39,7 @@ void drawTextLine(const DeviceContext& dc, int x, int top, std::string_view text
   // A glyph wholly outside the clip is only stepped over: a long line mostly is.
   const RECT bounds = clip.bounds();
   int pen = left;
-  for (const GbkCharacter& character : decodeGbk(text)) {
+  for (const charset::GbkCharacter& character : charset::decodeGbk(text)) {
     if (takesNoRoom(character.code)) continue;
     const FontFace::Glyph& glyph = face.glyph(character.code);
     const int glyphLeft = pen + glyph.left;

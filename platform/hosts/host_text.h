@@ -3,12 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "charset/gbk_text.h"
+
 namespace platform {
 
 // Texts cross between the program's code page (GBK) and the desktop's encoding (UTF-8) here.
 // Both directions are total: a byte sequence that forms no character, or a character that the
 // other side cannot write, becomes "?", as Windows substitutes its default character.
-std::string gbkToUtf8(std::string_view gbk);
-std::string utf8ToGbk(std::string_view utf8);
+inline std::string gbkToUtf8(std::string_view gbk) {
+  return charset::gbkToUtf8(gbk, charset::kReplaceWithQuestionMark);
+}
+inline std::string utf8ToGbk(std::string_view utf8) {
+  return charset::utf8ToGbk(utf8, charset::kReplaceWithQuestionMark);
+}
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 // The process as Windows sees it, mapped onto the host's: the program file's path, the current
 // directory and the end of the process. Paths travel in the ANSI code page (GBK) with backslashes,
 // as the ANSI functions deliver them; the host's paths are UTF-8 with slashes.
-#include <iconv.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,35 +12,17 @@
 
 #include <windows.h>
 
+#include "charset/gbk_text.h"
+
 namespace platform {
 namespace {
-
-std::optional<std::string> convert(const char* to, const char* from, std::string_view text) {
-  const iconv_t converter = iconv_open(to, from);
-  if (converter == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  std::string result(text.size() * 4 + 4, '\0');
-  char* input = const_cast<char*>(text.data());
-  char* output = result.data();
-  std::size_t inputLeft = text.size();
-  std::size_t outputLeft = result.size();
-  const bool ok = iconv(converter, &input, &inputLeft, &output, &outputLeft) != std::size_t(-1);
-  iconv_close(converter);
-  if (!ok) return std::nullopt;
-  result.resize(result.size() - outputLeft);
-  return result;
-}
-
-bool isLeadByte(char byte) {
-  const auto value = static_cast<unsigned char>(byte);
-  return value >= 0x81 && value <= 0xFE;
-}
 
 // Swaps one separator for the other, stepping over double-byte characters, whose second byte
 // may have the value of a backslash.
 std::string swapSeparators(std::string_view path, char from, char to) {
   std::string result(path);
   for (std::size_t i = 0; i < result.size(); ++i) {
-    if (isLeadByte(result[i]) && i + 1 < result.size()) {
+    if (charset::isGbkLeadByte(static_cast<unsigned char>(result[i])) && i + 1 < result.size()) {
       ++i;
     } else if (result[i] == from) {
       result[i] = to;
@@ -55,7 +36,7 @@ std::optional<std::string> programPath() {
   const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
   if (length <= 0 || std::size_t(length) >= path.size()) return std::nullopt;
   path.resize(std::size_t(length));
-  const auto ansi = convert("GBK", "UTF-8", path);
+  const auto ansi = charset::utf8ToGbk(path, charset::kRefuseBadText);
   if (!ansi) return std::nullopt;
   return swapSeparators(*ansi, '/', '\\');
 }
@@ -91,7 +72,7 @@ BOOL WINAPI SetCurrentDirectoryA(LPCSTR lpPathName) {
     return FALSE;
   }
   const auto hostPath =
-      platform::convert("UTF-8", "GBK", platform::swapSeparators(lpPathName, '\\', '/'));
+      charset::gbkToUtf8(platform::swapSeparators(lpPathName, '\\', '/'), charset::kRefuseBadText);
   if (!hostPath || chdir(hostPath->c_str()) != 0) {
     SetLastError(ERROR_PATH_NOT_FOUND);
     return FALSE;
@@ -107,6 +88,7 @@ void WINAPI ExitProcess(UINT uExitCode) {
 
 LPSTR WINAPI CharNextA(LPCSTR lpsz) {
   if (lpsz == nullptr || *lpsz == '\0') return const_cast<LPSTR>(lpsz);
-  const int step = platform::isLeadByte(lpsz[0]) && lpsz[1] != '\0' ? 2 : 1;
+  const int step =
+      charset::isGbkLeadByte(static_cast<unsigned char>(lpsz[0])) && lpsz[1] != '\0' ? 2 : 1;
   return const_cast<LPSTR>(lpsz + step);
 }

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "charset/gbk_text.h"
 #include "logic/concentration_check.h"
 #include "logic/memory_window_model.h"
-#include "tools/gbk/gbk_codec.h"
 
 namespace {
 constexpr char kProgram[] = "alcohol75-calc";
@@ -75,7 +75,7 @@ std::optional<UsageError> parse(std::span<const std::string_view> args, Request&
       request.method = *value == "1" ? 1 : 2;
       continue;
     }
-    std::optional<Text> gbk = utf8ToGbk(*value);
+    std::optional<Text> gbk = charset::utf8ToGbk(*value, charset::kRefuseBadText);
     if (!gbk) return UsageError{std::string(name) + " is not UTF-8 text that GBK can write"};
     (name == "--volume" ? request.volume : request.strength) = std::move(gbk);
   }
@@ -110,9 +110,12 @@ int runCalculatorCli(std::span<const std::string_view> args, std::ostream& out, 
     model.edit(units::编辑框_浓度1, *request.strength);
     refused = wasRefused(model, boxesBefore);
   }
-  out << gbkToUtf8(model.getText(units::标签_计算结果)) << '\n';
+  out << charset::gbkToUtf8(model.getText(units::标签_计算结果),
+                            charset::kReplaceWithReplacementCharacter)
+      << '\n';
   for (const MessageBoxRequest& box : model.messageBoxes()) {
-    err << gbkToUtf8(box.title) << ' ' << gbkToUtf8(box.text) << '\n';
+    err << charset::gbkToUtf8(box.title, charset::kReplaceWithReplacementCharacter) << ' '
+        << charset::gbkToUtf8(box.text, charset::kReplaceWithReplacementCharacter) << '\n';
   }
   return refused ? kStrengthRefused : kStrengthAccepted;
 }

@@ -20,7 +20,7 @@ struct Options {
 };
 
 // The button face grey, RGB(240, 240, 240), as the program's window is filled.
-constexpr Uint8 buttonFaceLevel = 240;
+constexpr Uint8 kButtonFaceLevel = 240;
 
 bool parseOptions(int argc, char** argv, Options& options) {
   for (int index = 1; index < argc; ++index) {
@@ -67,7 +67,7 @@ void fill(SDL_Surface* surface, const SDL_Rect* area, Uint8 level) {
 void presentAll(SDL_Window* window, Uint8 areaLevel) {
   SDL_Surface* surface = SDL_GetWindowSurface(window);
   if (surface == nullptr) return;
-  fill(surface, nullptr, buttonFaceLevel);
+  fill(surface, nullptr, kButtonFaceLevel);
   const SDL_Rect area = changingArea(*surface);
   fill(surface, &area, areaLevel);
   SDL_UpdateWindowSurface(window);
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     SDL_Quit();
     return 1;
   }
-  Uint8 areaLevel = buttonFaceLevel;
+  Uint8 areaLevel = kButtonFaceLevel;
   presentAll(window, areaLevel);
   SDL_Event event;
   while (SDL_WaitEvent(&event) != 0 && !endsProgram(event)) {

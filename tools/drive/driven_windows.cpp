@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "charset/gbk_text.h"
 #include "frontend/main_window.h"
 #include "frontend/main_window_layout.h"
-#include "tools/gbk/gbk_codec.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ HWND findMessageBox() {
 }
 
 HWND findControl(std::string_view utf8Name) {
-  const auto name = utf8ToGbk(utf8Name);
+  const auto name = charset::utf8ToGbk(utf8Name, charset::kRefuseBadText);
   const FormUnit* unit = name ? findFormUnit(*name) : nullptr;
   const HWND main = findMainWindow();
   if (unit == nullptr || main == nullptr) return nullptr;
@@ -49,7 +49,9 @@ std::string controlName(HWND window) {
   const HWND main = findMainWindow();
   if (window == nullptr || main == nullptr || !IsChild(main, window)) return "";
   const FormUnit* unit = findFormUnitByControlId(GetDlgCtrlID(window));
-  return unit == nullptr ? "" : gbkToUtf8(unit->name);
+  return unit == nullptr
+             ? ""
+             : charset::gbkToUtf8(unit->name, charset::kReplaceWithReplacementCharacter);
 }
 
 std::string windowText(HWND window) {

@@ -8,7 +8,7 @@ struct DriverOptions {
   bool trace = false;
 };
 
-inline constexpr const char* driverUsage =
+inline constexpr const char* kDriverUsage =
     "usage: alcohol75-drive [--screen WxH] [--trace] < script\n";
 
 // False for an option the driver does not know or a malformed screen size.

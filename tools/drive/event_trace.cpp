@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "charset/gbk_text.h"
 #include "frontend/event_dispatcher.h"
 #include "frontend/main_window_layout.h"
 #include "tools/drive/driven_windows.h"
-#include "tools/gbk/gbk_codec.h"
 
 namespace {
 
@@ -24,7 +24,9 @@ const char* eventName(EventKind event) {
 
 std::string sourceName(UnitNumber source) {
   const FormUnit* unit = findFormUnit(source);
-  return unit == nullptr ? "MainWindow" : gbkToUtf8(unit->name);
+  return unit == nullptr
+             ? "MainWindow"
+             : charset::gbkToUtf8(unit->name, charset::kReplaceWithReplacementCharacter);
 }
 
 void traceEvent(UnitNumber source, EventKind event, bool delivered) {

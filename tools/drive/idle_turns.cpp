@@ -4,9 +4,9 @@
 
 namespace {
 
-constexpr UINT turnMessage = WM_APP + 0x75;
-constexpr UINT_PTR fallbackTimer = 1;
-constexpr UINT fallbackMilliseconds = 50;
+constexpr UINT kTurnMessage = WM_APP + 0x75;
+constexpr UINT_PTR kFallbackTimer = 1;
+constexpr UINT kFallbackMilliseconds = 50;
 
 struct IdleTurns {
   HWND window = nullptr;
@@ -37,12 +37,12 @@ void takeTurn() {
 }
 
 LRESULT CALLBACK turnWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == turnMessage) {
+  if (message == kTurnMessage) {
     turns().turnPosted = false;
     takeTurn();
     return 0;
   }
-  if (message == WM_TIMER && wParam == fallbackTimer) {
+  if (message == WM_TIMER && wParam == kFallbackTimer) {
     takeTurn();
     return 0;
   }
@@ -54,7 +54,7 @@ LRESULT CALLBACK afterRetrieval(int code, WPARAM removal, LPARAM message) {
   const MSG* retrieved = reinterpret_cast<const MSG*>(message);
   if (code == HC_ACTION && removal == PM_REMOVE && retrieved->hwnd != state.window &&
       !state.turnPosted && retrieved->message != WM_QUIT) {
-    state.turnPosted = PostMessageA(state.window, turnMessage, 0, 0) != FALSE;
+    state.turnPosted = PostMessageA(state.window, kTurnMessage, 0, 0) != FALSE;
   }
   return CallNextHookEx(state.hook, code, removal, message);
 }
@@ -72,6 +72,6 @@ void startIdleTurns(std::function<void()> onIdle) {
   state.window = CreateWindowExA(0, windowClass.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE,
                                  nullptr, windowClass.hInstance, nullptr);
   state.hook = SetWindowsHookExA(WH_GETMESSAGE, afterRetrieval, nullptr, GetCurrentThreadId());
-  SetTimer(state.window, fallbackTimer, fallbackMilliseconds, nullptr);
-  state.turnPosted = PostMessageA(state.window, turnMessage, 0, 0) != FALSE;
+  SetTimer(state.window, kFallbackTimer, kFallbackMilliseconds, nullptr);
+  state.turnPosted = PostMessageA(state.window, kTurnMessage, 0, 0) != FALSE;
 }

@@ -13,7 +13,7 @@ struct NamedKey {
   unsigned char code;
 };
 
-constexpr std::array namedKeys{
+constexpr std::array kNamedKeys{
     NamedKey{"Tab", VK_TAB},      NamedKey{"Left", VK_LEFT},      NamedKey{"Right", VK_RIGHT},
     NamedKey{"Up", VK_UP},        NamedKey{"Down", VK_DOWN},      NamedKey{"Home", VK_HOME},
     NamedKey{"End", VK_END},      NamedKey{"Backspace", VK_BACK}, NamedKey{"Delete", VK_DELETE},
@@ -21,7 +21,7 @@ constexpr std::array namedKeys{
     NamedKey{"F1", VK_F1},        NamedKey{"F4", VK_F4},
 };
 
-constexpr std::array modifierKeys{
+constexpr std::array kModifierKeys{
     NamedKey{"Ctrl", VK_CONTROL},
     NamedKey{"Shift", VK_SHIFT},
     NamedKey{"Alt", VK_MENU},
@@ -48,7 +48,7 @@ std::optional<unsigned char> keyCode(std::string_view name) {
   if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0]))) {
     return static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(name[0])));
   }
-  return lookUp(namedKeys, name);
+  return lookUp(kNamedKeys, name);
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ std::optional<KeyChord> parseKeyChord(std::string_view text) {
   for (;;) {
     const std::size_t plus = text.find('+');
     if (plus == std::string_view::npos || plus + 1 >= text.size()) break;
-    const auto modifier = lookUp(modifierKeys, text.substr(0, plus));
+    const auto modifier = lookUp(kModifierKeys, text.substr(0, plus));
     if (!modifier || std::ranges::count(chord.modifiers, *modifier) > 0) return std::nullopt;
     chord.modifiers.push_back(*modifier);
     text.remove_prefix(plus + 1);

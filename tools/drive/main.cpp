@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   DriverOptions options;
   if (!parseDriverOptions(argc, argv, options)) {
-    std::cerr << driverUsage;
+    std::cerr << kDriverUsage;
     return 2;
   }
   auto host = std::make_unique<ScriptHost>(options.screenWidth, options.screenHeight, std::cin,

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "tools/gbk/gbk_codec.h"
+#include "charset/gbk_text.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ bool isReadableText(std::string_view line, std::string& error) {
     error = "the line holds a NUL byte";
     return false;
   }
-  if (!isWellFormedUtf8(line)) {
+  if (!charset::isWellFormedUtf8(line)) {
     error = "the line is not UTF-8 text";
     return false;
   }

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "charset/gbk_text.h"
 #include "tools/drive/driven_windows.h"
 #include "tools/drive/state_dump.h"
-#include "tools/gbk/gbk_codec.h"
 
 namespace {
 
@@ -19,13 +19,14 @@ POINT centreOf(const RECT& rect) {
 }
 
 // A window that will not close stops the script's end after this many tries.
-constexpr int closeAttemptLimit = 8;
+constexpr int kCloseAttemptLimit = 8;
 
 // The bytes of each character of a GBK text: a lead byte takes the byte after it along.
 std::vector<std::string> gbkCharacters(const std::string& gbk) {
   std::vector<std::string> characters;
   for (std::size_t at = 0; at < gbk.size();) {
-    const bool pair = static_cast<unsigned char>(gbk[at]) >= 0x81 && at + 1 < gbk.size();
+    const bool pair =
+        charset::isGbkLeadByte(static_cast<unsigned char>(gbk[at])) && at + 1 < gbk.size();
     const std::size_t length = pair ? 2 : 1;
     characters.push_back(gbk.substr(at, length));
     at += length;
@@ -84,7 +85,7 @@ int ScriptRunner::finishScript(int exitCode) {
     }
   }
   out_ << "exit: " << exitCode << '\n' << std::flush;
-  return errorCount_ > 0 ? scriptErrorStatus : exitCode;
+  return errorCount_ > 0 ? kScriptErrorStatus : exitCode;
 }
 
 bool ScriptRunner::carryOut(const ScriptCommand& command) {
@@ -179,7 +180,7 @@ bool ScriptRunner::pressChord(const KeyChord& chord) {
 }
 
 bool ScriptRunner::type(const std::string& text) {
-  const auto gbk = utf8ToGbk(text);
+  const auto gbk = charset::utf8ToGbk(text, charset::kRefuseBadText);
   if (!gbk) return fail("the text cannot be written in GBK");
   for (const std::string& character : gbkCharacters(*gbk)) {
     queueInput([this, character] { input_.typeCharacter(character); });
@@ -188,7 +189,7 @@ bool ScriptRunner::type(const std::string& text) {
 }
 
 bool ScriptRunner::paste(const std::string& text) {
-  const auto gbk = utf8ToGbk(text);
+  const auto gbk = charset::utf8ToGbk(text, charset::kRefuseBadText);
   if (!gbk) return fail("the text cannot be written in GBK");
   queueInput([this, clip = *gbk] { input_.putOnClipboard(clip); });
   return pressChord({{VK_CONTROL}, 'V'});
@@ -213,7 +214,7 @@ bool ScriptRunner::writeShot(const std::string& file) {
 
 // At the end of the script: the close box of the window in front, the message box first.
 bool ScriptRunner::closeFrontWindow() {
-  if (++closeAttempts_ > closeAttemptLimit) return false;
+  if (++closeAttempts_ > kCloseAttemptLimit) return false;
   HWND front = findMessageBox();
   if (front == nullptr) front = findMainWindow();
   RECT box;

@@ -13,7 +13,7 @@
 
 // The driver's exit status when a line of the script was wrong; otherwise it ends with the
 // program's own exit code.
-inline constexpr int scriptErrorStatus = 3;
+inline constexpr int kScriptErrorStatus = 3;
 
 // Carries out a driving script whenever the program waits for input: lines that only look
 // (dump, shot) run at once, a line of input becomes a queue of events (a key going down, a key
@@ -29,7 +29,7 @@ class ScriptRunner {
   bool giveInput();
   // Once the program has ended with `exitCode`, the rest of the script still runs: dumps show the
   // closed window, and input has nobody to reach. Prints the exit line and returns the driver's
-  // status: the program's exit code, or scriptErrorStatus when a line was wrong.
+  // status: the program's exit code, or kScriptErrorStatus when a line was wrong.
   int finishScript(int exitCode);
 
  private:

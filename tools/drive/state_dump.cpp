@@ -5,9 +5,9 @@
 #include <windows.h>
 
 #include "charset/gbk_literal.h"
+#include "charset/gbk_text.h"
 #include "frontend/main_window_layout.h"
 #include "tools/drive/driven_windows.h"
-#include "tools/gbk/gbk_codec.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ void dumpWindowLine(std::ostream& out, HWND main) {
 }
 
 void dumpControl(std::ostream& out, const FormUnit& unit, HWND control) {
-  out << gbkToUtf8(unit.name) << ": ";
+  out << charset::gbkToUtf8(unit.name, charset::kReplaceWithReplacementCharacter) << ": ";
   if (unit.kind == ControlKind::radioButton) {
     const bool checked = SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
     out << (checked ? "checked" : "unchecked") << '\n';
@@ -46,15 +46,15 @@ void dumpMessageBox(std::ostream& out) {
 }
 
 // The order of the dump: the radio buttons, the edit boxes, then the result label.
-constexpr const char* dumpedControls[] = {gbkText<"单选框1">,      gbkText<"单选框2">,
-                                          gbkText<"编辑框_浓度1">, gbkText<"编辑框_体积1">,
-                                          gbkText<"编辑框_体积2">, gbkText<"标签_计算结果">};
+constexpr const char* kDumpedControls[] = {gbkText<"单选框1">,      gbkText<"单选框2">,
+                                           gbkText<"编辑框_浓度1">, gbkText<"编辑框_体积1">,
+                                           gbkText<"编辑框_体积2">, gbkText<"标签_计算结果">};
 
 }  // namespace
 
 std::string quotedText(std::string_view gbk) {
   std::string quoted = "\"";
-  for (const char character : gbkToUtf8(gbk)) {
+  for (const char character : charset::gbkToUtf8(gbk, charset::kReplaceWithReplacementCharacter)) {
     switch (character) {
       case '\\':
         quoted += "\\\\";
@@ -86,9 +86,10 @@ std::string dumpWindowState() {
   dumpWindowLine(out, main);
   const std::string focus = controlName(GetFocus());
   out << "focus: " << (focus.empty() ? "none" : focus) << '\n';
-  for (const char* name : dumpedControls) {
+  for (const char* name : kDumpedControls) {
     const FormUnit* unit = findFormUnit(name);
-    dumpControl(out, *unit, findControl(gbkToUtf8(name)));
+    dumpControl(out, *unit,
+                findControl(charset::gbkToUtf8(name, charset::kReplaceWithReplacementCharacter)));
   }
   dumpMessageBox(out);
   return out.str();

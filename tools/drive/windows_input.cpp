@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr const char* otherProgramClassName = "Alcohol75DriveOtherProgram";
-constexpr UINT gbkCodePage = 936;
+constexpr const char* kOtherProgramClassName = "Alcohol75DriveOtherProgram";
+constexpr UINT kGbkCodePage = 936;
 
 // Keys of the extended block (the arrows and the editing keys beside them) carry the extended
 // flag, as a real keyboard reports them.
@@ -54,9 +54,9 @@ HWND createOtherProgram() {
   WNDCLASSA windowClass{};
   windowClass.lpfnWndProc = DefWindowProcA;
   windowClass.hInstance = GetModuleHandleA(nullptr);
-  windowClass.lpszClassName = otherProgramClassName;
+  windowClass.lpszClassName = kOtherProgramClassName;
   RegisterClassA(&windowClass);
-  return CreateWindowExA(0, otherProgramClassName, "other program", WS_POPUP, -300, -300, 100, 100,
+  return CreateWindowExA(0, kOtherProgramClassName, "other program", WS_POPUP, -300, -300, 100, 100,
                          nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
@@ -103,7 +103,7 @@ void WindowsInput::releaseKey(BYTE virtualKey) {
 // WM_CHAR per GBK byte.
 void WindowsInput::typeCharacter(const std::string& gbk) {
   wchar_t wide[2] = {};
-  const int count = MultiByteToWideChar(gbkCodePage, 0, gbk.data(), int(gbk.size()), wide, 2);
+  const int count = MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), int(gbk.size()), wide, 2);
   std::vector<INPUT> inputs;
   for (int index = 0; index < count; ++index) {
     for (const DWORD flags :

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   useBinaryStreams();
   DriverOptions options;
   if (!parseDriverOptions(argc, argv, options)) {
-    std::cerr << driverUsage;
+    std::cerr << kDriverUsage;
     return 2;
   }
   if (options.screenGiven && !screenMatches(options)) return 2;

@@ -14,7 +14,7 @@ struct Drawing {
   int marks;
 };
 
-const Drawing drawings[] = {
+const Drawing kDrawings[] = {
     {"a hyphen between two digits",
      {"####      #", "#        ##", "###       #", "   #      #", "   # ###  #", "   #      #",
       "###       #", "          #"},
@@ -36,7 +36,7 @@ const Drawing drawings[] = {
 };
 
 TEST(HyphenMarks, FoundOnlyInTheMiddleOfALine) {
-  for (const Drawing& drawing : drawings) {
+  for (const Drawing& drawing : kDrawings) {
     const Area area{0, 0, int(drawing.rows[0].size()), int(drawing.rows.size())};
     const int marks = countHyphenMarks(
         area, [&](int x, int y) { return drawing.rows[std::size_t(y)][std::size_t(x)] == '#'; });

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/gbk/gbk_codec.h"
+#include "charset/gbk_text.h"
 #include "tools/wine-paint/paint_checks.h"
 
 namespace {
@@ -38,7 +38,7 @@ bool parseInts(const char* text, int* values, int count) {
 }
 
 int printCentre(const std::string& utf8Name) {
-  const std::optional<std::string> name = utf8ToGbk(utf8Name);
+  const std::optional<std::string> name = charset::utf8ToGbk(utf8Name, charset::kRefuseBadText);
   for (const ControlArea& control : controlAreas()) {
     if (name && *name == control.unit->name) {
       std::printf("%d %d\n", (control.area.left + control.area.right) / 2,

@@ -10,9 +10,9 @@
 namespace {
 
 // Covers the title of a group box in any face up to 16 pixels high.
-constexpr int titleHeight = 18;
+constexpr int kTitleHeight = 18;
 // An unpainted area shows as black on an X screen; text strokes are never this thick.
-constexpr int holeSize = 6;
+constexpr int kHoleSize = 6;
 
 int luminance(Rgb c) {
   return (3 * c.r + 6 * c.g + c.b) / 10;
@@ -91,7 +91,7 @@ int checkPlainBackground(const ClientView& view, const CheckOptions& options,
   int total = 0;
   int wrong = 0;
   forEachVisible(view, {0, 0, view.width(), view.height()}, [&](int x, int y, Rgb color) {
-    if (!isPlainBackground(controls, x, y, titleHeight)) return;
+    if (!isPlainBackground(controls, x, y, kTitleHeight)) return;
     ++total;
     wrong += color != options.face;
   });
@@ -162,14 +162,14 @@ int checkRadioButton(const ClientView& view, const CheckOptions& options, const 
                  c.area.top, percent(face, total));
 }
 
-// Squares of holeSize pixels that are all black.
+// Squares of kHoleSize pixels that are all black.
 int countHoles(const ClientView& view) {
   int holes = 0;
-  for (int y = 0; y + holeSize <= view.height(); ++y) {
-    for (int x = 0; x + holeSize <= view.width(); ++x) {
+  for (int y = 0; y + kHoleSize <= view.height(); ++y) {
+    for (int x = 0; x + kHoleSize <= view.width(); ++x) {
       bool allBlack = true;
-      for (int dy = 0; dy < holeSize && allBlack; ++dy) {
-        for (int dx = 0; dx < holeSize && allBlack; ++dx) {
+      for (int dy = 0; dy < kHoleSize && allBlack; ++dy) {
+        for (int dx = 0; dx < kHoleSize && allBlack; ++dx) {
           allBlack = view.visible(x + dx, y + dy) && isBlack(view.at(x + dx, y + dy));
         }
       }
@@ -203,7 +203,7 @@ int checkWindow(const RgbPicture& picture, const CheckOptions& options) {
     }
   }
   const int holes = countHoles(view);
-  return failures + verdict(holes == 0, "black %dx%d squares: %d", holeSize, holeSize, holes);
+  return failures + verdict(holes == 0, "black %dx%d squares: %d", kHoleSize, kHoleSize, holes);
 }
 
 int checkBox(const RgbPicture& picture, const CheckOptions& options) {
@@ -227,5 +227,5 @@ int checkBox(const RgbPicture& picture, const CheckOptions& options) {
     failures += verdict(marks > 0, "message box: %d hyphen-shaped marks", marks);
   }
   const int holes = countHoles(view);
-  return failures + verdict(holes == 0, "black %dx%d squares: %d", holeSize, holeSize, holes);
+  return failures + verdict(holes == 0, "black %dx%d squares: %d", kHoleSize, kHoleSize, holes);
 }

@@ -3,7 +3,7 @@
 namespace {
 
 // The frame of a group box lies within this many pixels of its edges.
-constexpr int frameBand = 3;
+constexpr int kFrameBand = 3;
 
 }  // namespace
 
@@ -26,8 +26,8 @@ bool isPlainBackground(const std::vector<ControlArea>& controls, int x, int y, i
     const Area& a = control.area;
     if (!a.contains(x, y)) continue;
     if (control.unit->kind != ControlKind::groupBox) return false;
-    const Area inside{a.left + frameBand, a.top + titleHeight + frameBand, a.right - frameBand,
-                      a.bottom - frameBand};
+    const Area inside{a.left + kFrameBand, a.top + titleHeight + kFrameBand, a.right - kFrameBand,
+                      a.bottom - kFrameBand};
     if (!inside.contains(x, y)) return false;
   }
   return true;
