@@ -10,16 +10,16 @@
 
 namespace {
 
-const COLORREF red = RGB(255, 0, 0);
-const COLORREF black = RGB(0, 0, 0);
-const COLORREF white = RGB(255, 255, 255);
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlack = RGB(0, 0, 0);
+const COLORREF kWhite = RGB(255, 255, 255);
 
 class WindowPixels : public ::testing::Test {
  protected:
   // The controls are subclassed and the edit boxes' brush made, as the program does.
   void SetUp() override {
     ASSERT_TRUE(window.built_ok);
-    nativeControls().editBrush = CreateSolidBrush(white);
+    nativeControls().editBrush = CreateSolidBrush(kWhite);
     attachNativeControls(window.built);
     ShowWindow(window.built.window, SW_SHOWNA);
     UpdateWindow(window.built.window);
@@ -145,7 +145,7 @@ TEST_F(WindowPixels, ResultTextIsPureRedOnButtonFace) {
   setCaption(units::标签_计算结果, gbkText<"需要添加浓度为95的酒精体积是：789.47 ml">);
   int redPixels = 0;
   forEachPixel(window.control(units::标签_计算结果), [&](int x, int y, COLORREF color) {
-    redPixels += color == red;
+    redPixels += color == kRed;
     // Every pixel is the face, the red, or a blend of the two, which keeps green and blue equal.
     EXPECT_EQ(GetGValue(color), GetBValue(color)) << x << "," << y;
   });
@@ -163,14 +163,14 @@ TEST_F(WindowPixels, EditBoxesAreWhiteInsideWithBlackText) {
     int blackPixels = 0;
     int whitePixels = 0;
     forEachPixel(window.control(box), [&](int, int, COLORREF color) {
-      blackPixels += color == black;
-      whitePixels += color == white;
+      blackPixels += color == kBlack;
+      whitePixels += color == kWhite;
     });
     EXPECT_GT(blackPixels, 10) << box;
     EXPECT_GT(whitePixels, 400) << box;
     const HDC dc = GetDC(window.control(box));
-    EXPECT_EQ(GetPixel(dc, 0, 0), white) << box;
-    EXPECT_EQ(GetPixel(dc, 1, 14), white) << box;
+    EXPECT_EQ(GetPixel(dc, 0, 0), kWhite) << box;
+    EXPECT_EQ(GetPixel(dc, 1, 14), kWhite) << box;
     ReleaseDC(window.control(box), dc);
   }
 }
@@ -179,7 +179,7 @@ TEST_F(WindowPixels, CaptionLabelsAreBlackOnButtonFace) {
   for (const char* name : {gbkText<"标签1">, gbkText<"标签2">, gbkText<"标签3">}) {
     int blackPixels = 0;
     forEachPixel(window.control(std::string_view(name)), [&](int x, int y, COLORREF color) {
-      blackPixels += color == black;
+      blackPixels += color == kBlack;
       EXPECT_TRUE(GetRValue(color) == GetGValue(color) && GetGValue(color) == GetBValue(color))
           << name << " " << x << "," << y;
     });
@@ -206,7 +206,7 @@ TEST_F(WindowPixels, LongResultWrapsOntoCentredLinesFromTheTopEdge) {
   const int lineHeight = metrics.tmHeight;
   InkBand lines[3];
   forEachPixel(label, [&](int x, int y, COLORREF color) {
-    if (color != red) return;
+    if (color != kRed) return;
     ASSERT_LT(y / lineHeight, 3) << y;
     InkBand& band = lines[y / lineHeight];
     if (band.firstRow < 0) band.firstRow = y;

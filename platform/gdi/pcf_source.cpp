@@ -194,19 +194,21 @@ bool PcfSource::readUnicodeRegistry() const {
     if (!file_.read(strings + offset, text.data(), length)) return std::string();
     return text;
   };
-  constexpr std::string_view name = "CHARSET_REGISTRY";
+  constexpr std::string_view kRegistryProperty = "CHARSET_REGISTRY";
   for (std::uint32_t i = 0; i < *count; ++i) {
     const std::uint64_t at = properties_.offset + 8 + std::uint64_t(i) * 9;
     const auto nameOffset = file_.u32(at, big);
     unsigned char isString = 0;
     const auto value = file_.u32(at + 5, big);
     if (!nameOffset || !value || !file_.read(at + 4, &isString, 1)) return false;
-    if (stringAt(*nameOffset, name.size() + 1) != std::string(name) + '\0') continue;
+    if (stringAt(*nameOffset, kRegistryProperty.size() + 1) !=
+        std::string(kRegistryProperty) + '\0')
+      continue;
     const std::string registry = stringAt(*value, 9);
     if (isString == 0 || registry.size() != 9) return false;
-    constexpr std::string_view unicode = "ISO10646";
-    for (std::size_t c = 0; c < unicode.size(); ++c) {
-      if ((registry[c] & ~0x20) != (unicode[c] & ~0x20)) return false;
+    constexpr std::string_view kUnicodeRegistry = "ISO10646";
+    for (std::size_t c = 0; c < kUnicodeRegistry.size(); ++c) {
+      if ((registry[c] & ~0x20) != (kUnicodeRegistry[c] & ~0x20)) return false;
     }
     return registry[8] == '\0';
   }

@@ -140,8 +140,8 @@ BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFil
     return -1;
   }
   // Ends that lead nowhere are counted, so a window that will not close cannot hang the loop.
-  constexpr int endsWithoutEffect = 16;
-  for (int ends = 0; ends < endsWithoutEffect;) {
+  constexpr int kEndsWithoutEffect = 16;
+  for (int ends = 0; ends < kEndsWithoutEffect;) {
     if (PeekMessageA(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, PM_REMOVE)) {
       return lpMsg->message != WM_QUIT;
     }

@@ -192,10 +192,10 @@ class Cycle {
   // takes the click first (to raise and focus the window) and hands it on later, so keys sent
   // at once would overtake it on the way to the program; there the keys follow a moment after.
   void clickAndTypeAhead() {
-    constexpr int strengthBoxX = 186, strengthBoxY = 164;  // In the client area.
+    constexpr int kStrengthBoxX = 186, strengthBoxY = 164;  // In the client area.
     int x = 0, y = 0;
     x_.origin(main_, x, y);
-    x_.click(x + strengthBoxX, y + strengthBoxY);
+    x_.click(x + kStrengthBoxX, y + strengthBoxY);
     if (x_.windowManagerRunning()) std::this_thread::sleep_for(milliseconds(50));
     typeAhead({"1", "5"});
   }

@@ -23,9 +23,9 @@ IdleTurns& turns() {
 
 // Timers are left out: the caret blinks by one, and it says nothing about waiting input.
 bool somethingQueued() {
-  constexpr UINT waiting = QS_KEY | QS_MOUSEMOVE | QS_MOUSEBUTTON | QS_POSTMESSAGE | QS_PAINT |
-                           QS_HOTKEY | QS_SENDMESSAGE;
-  return HIWORD(GetQueueStatus(waiting)) != 0;
+  constexpr UINT kWaitingInput = QS_KEY | QS_MOUSEMOVE | QS_MOUSEBUTTON | QS_POSTMESSAGE |
+                                 QS_PAINT | QS_HOTKEY | QS_SENDMESSAGE;
+  return HIWORD(GetQueueStatus(kWaitingInput)) != 0;
 }
 
 void takeTurn() {

@@ -1,7 +1,7 @@
 #include "tools/drive/script_host.h"
 
-#include "platform/windows/clipboard.h"
 #include "platform/hosts/input.h"
+#include "platform/windows/clipboard.h"
 #include "platform/windows/nonclient_frame.h"
 #include "platform/windows/screenshot.h"
 

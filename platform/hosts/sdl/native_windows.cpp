@@ -154,7 +154,7 @@ void NativeWindows::open(HWND window) {
   shown.client = clientOnScreen(window);
   shown.clientInSurface = clientInSurface(window);
   shown.gbkTitle = gbkTitleOf(window);
-  shown.title = gbkToUtf8(shown.gbkTitle);
+  shown.title = desktopTextOf(shown.gbkTitle);
   const RECT& client = shown.client;
   // As on Windows, only windows without an owner appear in the taskbar.
   const Uint32 flags = SDL_WINDOW_HIDDEN | (owner != nullptr ? SDL_WINDOW_SKIP_TASKBAR : 0);
@@ -180,7 +180,7 @@ void NativeWindows::update(Shown& shown) {
   std::string gbkTitle = gbkTitleOf(shown.window);
   if (gbkTitle != shown.gbkTitle) {
     shown.gbkTitle = std::move(gbkTitle);
-    shown.title = gbkToUtf8(shown.gbkTitle);
+    shown.title = desktopTextOf(shown.gbkTitle);
     SDL_SetWindowTitle(shown.native, shown.title.c_str());
     setX11Title(shown.native, shown.title);
   }

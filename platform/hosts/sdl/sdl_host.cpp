@@ -95,13 +95,13 @@ SdlHost::~SdlHost() = default;
 std::optional<std::string> SdlHost::desktopClipboardText() {
   if (!SDL_HasClipboardText()) return std::nullopt;
   char* text = SDL_GetClipboardText();
-  std::string gbk = utf8ToGbk(text != nullptr ? text : "");
+  std::string gbk = programTextOf(text != nullptr ? text : "");
   SDL_free(text);
   return gbk;
 }
 
 void SdlHost::setDesktopClipboardText(const std::string& gbk) {
-  SDL_SetClipboardText(gbkToUtf8(gbk).c_str());
+  SDL_SetClipboardText(desktopTextOf(gbk).c_str());
 }
 
 bool SdlHost::waitForInput() {
@@ -192,7 +192,7 @@ void SdlHost::onKey(const SDL_Event& event) {
 // Characters arrive as GBK bytes, one WM_CHAR each, as an ANSI window receives them.
 void SdlHost::onText(const SDL_Event& event) {
   if (!isTypedText(event.text.text, Uint16(SDL_GetModState()))) return;
-  for (const char byte : utf8ToGbk(event.text.text)) typeByte(byte);
+  for (const char byte : programTextOf(event.text.text)) typeByte(byte);
 }
 
 // Closing a disabled window does nothing, as its close box does nothing on Windows.

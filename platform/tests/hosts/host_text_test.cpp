@@ -16,8 +16,8 @@ std::string utf8(std::u8string_view text) {
 TEST(HostText, ChineseTextGoesBothWays) {
   const std::string gbk = gbkText<"配置75°酒精——出错啦！">;
   const std::string desktop = utf8(u8"配置75°酒精——出错啦！");
-  EXPECT_EQ(platform::gbkToUtf8(gbk), desktop);
-  EXPECT_EQ(platform::utf8ToGbk(desktop), gbk);
+  EXPECT_EQ(platform::desktopTextOf(gbk), desktop);
+  EXPECT_EQ(platform::programTextOf(desktop), gbk);
 }
 
 TEST(HostText, WhatTheOtherSideCannotWriteBecomesAQuestionMark) {
@@ -36,7 +36,7 @@ TEST(HostText, WhatTheOtherSideCannotWriteBecomesAQuestionMark) {
   };
   for (const Row& row : rows) {
     const std::string converted =
-        row.toGbk ? platform::utf8ToGbk(row.input) : platform::gbkToUtf8(row.input);
+        row.toGbk ? platform::programTextOf(row.input) : platform::desktopTextOf(row.input);
     EXPECT_EQ(converted, row.expected) << row.input;
   }
 }

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/windows/screenshot.h"
 #include "platform/tests/test_windows.h"
+#include "platform/windows/screenshot.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 namespace {
 
-const COLORREF red = RGB(255, 0, 0);
-const COLORREF blue = RGB(0, 0, 255);
-const COLORREF green = RGB(0, 255, 0);
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+const COLORREF kGreen = RGB(0, 255, 0);
 
 class WindowManager : public ::testing::Test {
  protected:
@@ -14,7 +14,7 @@ class WindowManager : public ::testing::Test {
 };
 
 TEST_F(WindowManager, CaptionWindowHasFrameAndTitleBarAroundItsClientArea) {
-  const HWND top = createPainted(nullptr, WS_CAPTION | WS_SYSMENU, {100, 50, 635, 375}, red);
+  const HWND top = createPainted(nullptr, WS_CAPTION | WS_SYSMENU, {100, 50, 635, 375}, kRed);
   RECT client;
   GetClientRect(top, &client);
   EXPECT_EQ(client.right, 535 - 2 * GetSystemMetrics(SM_CXDLGFRAME));
@@ -31,9 +31,9 @@ TEST_F(WindowManager, CaptionWindowHasFrameAndTitleBarAroundItsClientArea) {
 }
 
 TEST_F(WindowManager, SetParentKeepsLeftAndTopRelativeToTheNewParent) {
-  const HWND top = createPainted(nullptr, WS_POPUP, {10, 10, 410, 310}, red);
-  const HWND box = createPainted(top, WS_CHILD, {50, 60, 250, 200}, blue);
-  const HWND child = createPainted(top, WS_CHILD, {5, 7, 25, 27}, green);
+  const HWND top = createPainted(nullptr, WS_POPUP, {10, 10, 410, 310}, kRed);
+  const HWND box = createPainted(top, WS_CHILD, {50, 60, 250, 200}, kBlue);
+  const HWND child = createPainted(top, WS_CHILD, {5, 7, 25, 27}, kGreen);
   EXPECT_EQ(SetParent(child, box), top);
   EXPECT_EQ(GetParent(child), box);
   RECT rect;
@@ -45,10 +45,10 @@ TEST_F(WindowManager, SetParentKeepsLeftAndTopRelativeToTheNewParent) {
 }
 
 TEST_F(WindowManager, SetWindowPosPlacesSiblingsInZOrder) {
-  const HWND top = createPainted(nullptr, WS_POPUP, {0, 0, 100, 100}, red);
-  const HWND a = createPainted(top, WS_CHILD, {0, 0, 10, 10}, red);
-  const HWND b = createPainted(top, WS_CHILD, {0, 0, 10, 10}, red);
-  const HWND c = createPainted(top, WS_CHILD, {0, 0, 10, 10}, red);
+  const HWND top = createPainted(nullptr, WS_POPUP, {0, 0, 100, 100}, kRed);
+  const HWND a = createPainted(top, WS_CHILD, {0, 0, 10, 10}, kRed);
+  const HWND b = createPainted(top, WS_CHILD, {0, 0, 10, 10}, kRed);
+  const HWND c = createPainted(top, WS_CHILD, {0, 0, 10, 10}, kRed);
   EXPECT_EQ(GetWindow(top, GW_CHILD), c) << "new children start on top";
   const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
   SetWindowPos(a, HWND_TOP, 0, 0, 0, 0, keep);
@@ -63,9 +63,9 @@ TEST_F(WindowManager, SetWindowPosPlacesSiblingsInZOrder) {
 }
 
 TEST_F(WindowManager, DestroyWindowTakesTheChildrenAlong) {
-  const HWND top = createPainted(nullptr, WS_POPUP, {0, 0, 100, 100}, red);
-  const HWND child = createPainted(top, WS_CHILD, {0, 0, 10, 10}, red);
-  const HWND grandchild = createPainted(child, WS_CHILD, {0, 0, 5, 5}, red);
+  const HWND top = createPainted(nullptr, WS_POPUP, {0, 0, 100, 100}, kRed);
+  const HWND child = createPainted(top, WS_CHILD, {0, 0, 10, 10}, kRed);
+  const HWND grandchild = createPainted(child, WS_CHILD, {0, 0, 5, 5}, kRed);
   EXPECT_TRUE(DestroyWindow(top));
   EXPECT_FALSE(IsWindow(top));
   EXPECT_FALSE(IsWindow(child));
@@ -74,7 +74,7 @@ TEST_F(WindowManager, DestroyWindowTakesTheChildrenAlong) {
 }
 
 TEST_F(WindowManager, StaleHandlesGiveTheDocumentedFailureValues) {
-  const HWND gone = createPainted(nullptr, WS_POPUP, {0, 0, 10, 10}, red);
+  const HWND gone = createPainted(nullptr, WS_POPUP, {0, 0, 10, 10}, kRed);
   DestroyWindow(gone);
   RECT rect;
   char text[8] = "x";
@@ -96,42 +96,42 @@ TEST_F(WindowManager, StaleHandlesGiveTheDocumentedFailureValues) {
 }
 
 TEST_F(WindowManager, ParentWithClipChildrenDoesNotPaintOverItsChildren) {
-  const HWND top = createPainted(nullptr, WS_POPUP | WS_CLIPCHILDREN, {0, 0, 100, 100}, red);
-  const HWND child = createPainted(top, WS_CHILD | WS_VISIBLE, {10, 10, 30, 30}, blue);
+  const HWND top = createPainted(nullptr, WS_POPUP | WS_CLIPCHILDREN, {0, 0, 100, 100}, kRed);
+  const HWND child = createPainted(top, WS_CHILD | WS_VISIBLE, {10, 10, 30, 30}, kBlue);
   ShowWindow(top, SW_SHOWNA);
   UpdateWindow(top);
-  EXPECT_EQ(screenPixel(15, 15), blue);
-  EXPECT_EQ(screenPixel(50, 50), red);
+  EXPECT_EQ(screenPixel(15, 15), kBlue);
+  EXPECT_EQ(screenPixel(50, 50), kRed);
   InvalidateRect(top, nullptr, TRUE);
   UpdateWindow(top);
-  EXPECT_EQ(screenPixel(15, 15), blue) << "the parent's repaint is clipped around the child";
+  EXPECT_EQ(screenPixel(15, 15), kBlue) << "the parent's repaint is clipped around the child";
   (void)child;
   DestroyWindow(top);
 }
 
 TEST_F(WindowManager, ChildrenRepaintAfterAParentThatDoesNotClipThem) {
-  const HWND top = createPainted(nullptr, WS_POPUP, {0, 0, 100, 100}, red);
-  createPainted(top, WS_CHILD | WS_VISIBLE, {10, 10, 30, 30}, blue);
+  const HWND top = createPainted(nullptr, WS_POPUP, {0, 0, 100, 100}, kRed);
+  createPainted(top, WS_CHILD | WS_VISIBLE, {10, 10, 30, 30}, kBlue);
   ShowWindow(top, SW_SHOWNA);
   UpdateWindow(top);
   InvalidateRect(top, nullptr, TRUE);
   UpdateWindow(top);
-  EXPECT_EQ(screenPixel(15, 15), blue);
+  EXPECT_EQ(screenPixel(15, 15), kBlue);
   DestroyWindow(top);
 }
 
 TEST_F(WindowManager, HiddenWindowsDrawNothingAndHidingUncoversWhatIsBelow) {
-  const HWND below = createPainted(nullptr, WS_POPUP, {0, 0, 100, 100}, red);
-  const HWND above = createPainted(nullptr, WS_POPUP, {0, 0, 50, 50}, blue);
+  const HWND below = createPainted(nullptr, WS_POPUP, {0, 0, 100, 100}, kRed);
+  const HWND above = createPainted(nullptr, WS_POPUP, {0, 0, 50, 50}, kBlue);
   ShowWindow(below, SW_SHOW);
   UpdateWindow(below);
-  EXPECT_EQ(screenPixel(20, 20), red) << "a hidden window must not draw";
+  EXPECT_EQ(screenPixel(20, 20), kRed) << "a hidden window must not draw";
   ShowWindow(above, SW_SHOW);
   RedrawWindow(nullptr, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  EXPECT_EQ(screenPixel(20, 20), blue);
+  EXPECT_EQ(screenPixel(20, 20), kBlue);
   ShowWindow(above, SW_HIDE);
   RedrawWindow(nullptr, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-  EXPECT_EQ(screenPixel(20, 20), red);
+  EXPECT_EQ(screenPixel(20, 20), kRed);
   DestroyWindow(above);
   DestroyWindow(below);
 }
@@ -143,7 +143,7 @@ TEST_F(WindowManager, ScreenSizeIsTheHostsAndDesktopIsTheRoot) {
   RECT desktop;
   GetWindowRect(GetDesktopWindow(), &desktop);
   EXPECT_EQ(desktop.right, 1920);
-  const HWND top = createPainted(nullptr, WS_POPUP, {0, 0, 10, 10}, red);
+  const HWND top = createPainted(nullptr, WS_POPUP, {0, 0, 10, 10}, kRed);
   EXPECT_EQ(GetParent(top), nullptr);
   DestroyWindow(top);
 }

@@ -69,19 +69,19 @@ bool isResultOrError(const std::string& line) {
 TEST_P(RandomSession, ThousandsOfRandomActionsKeepTheWindowConsistent) {
   std::mt19937 random(20261212);
   std::ostringstream script;
-  constexpr int actions = 3000;
-  constexpr int actionsPerDump = 15;
-  for (int action = 1; action <= actions; ++action) {
+  constexpr int kActions = 3000;
+  constexpr int kActionsPerDump = 15;
+  for (int action = 1; action <= kActions; ++action) {
     script << randomLine(random) << '\n';
-    if (action % actionsPerDump == 0) script << "dump\n";
+    if (action % kActionsPerDump == 0) script << "dump\n";
   }
   const DriveResult result = run(script.str());
   const std::string& output = result.output;
   ASSERT_FALSE(output.empty()) << result.errors;
   EXPECT_EQ(linesOf(output).back(), "exit: 0") << "the program ended normally\n" << result.errors;
   const Lines windows = linesStartingWith(output, "window: ");
-  ASSERT_EQ(windows.size(), std::size_t(actions / actionsPerDump)) << "every dump was printed";
-  for (int dump = 0; dump < actions / actionsPerDump; ++dump) {
+  ASSERT_EQ(windows.size(), std::size_t(kActions / kActionsPerDump)) << "every dump was printed";
+  for (int dump = 0; dump < kActions / kActionsPerDump; ++dump) {
     const Lines lines = nthDump(output, dump);
     ASSERT_EQ(lines.size(), 9u) << "dump " << dump;
     EXPECT_EQ(lines[0], "window: shown 535x325 at 244,221") << "dump " << dump;

@@ -12,10 +12,10 @@ namespace {
 using platform::ScaleMapping;
 
 // A picture whose every pixel differs from every other, so that any misplaced one shows.
-constexpr int pictureWidth = 7;
-constexpr int pictureHeight = 5;
+constexpr int kPictureWidth = 7;
+constexpr int kPictureHeight = 5;
 std::vector<std::uint32_t> numberedPicture() {
-  std::vector<std::uint32_t> picture(pictureWidth * pictureHeight);
+  std::vector<std::uint32_t> picture(kPictureWidth * kPictureHeight);
   for (std::size_t index = 0; index < picture.size(); ++index) {
     picture[index] = 0x00102030u + std::uint32_t(index) * 0x010101u;
   }
@@ -29,14 +29,14 @@ TEST(ScaledCopy, EachPixelBecomesABlockOfTheFactorEachWay) {
   for (const int factor : {1, 2, 3, 4}) {
     for (const RECT& area : areas) {
       std::vector<std::uint32_t> enlarged{0xDEAD};
-      platform::enlargeArea(picture.data(), pictureWidth, area, factor, enlarged);
+      platform::enlargeArea(picture.data(), kPictureWidth, area, factor, enlarged);
       const int width = (area.right - area.left) * factor;
       const int height = (area.bottom - area.top) * factor;
       ASSERT_EQ(enlarged.size(), std::size_t(width * height)) << factor;
       for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
           const std::uint32_t expected =
-              picture[(area.top + y / factor) * pictureWidth + area.left + x / factor];
+              picture[(area.top + y / factor) * kPictureWidth + area.left + x / factor];
           ASSERT_EQ(enlarged[y * width + x], expected)
               << "factor " << factor << ", area from " << area.left << "," << area.top << ", pixel "
               << x << "," << y;
@@ -54,12 +54,12 @@ TEST(ScaledCopy, EnlargedAreaLandsConvertedAtItsPlaceInTheSurface) {
   SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 1, 2, 3, 255));
   const RECT area{1, 1, 4, 3};
   const int factor = 3;
-  platform::copyEnlarged(picture.data(), pictureWidth, area, factor, surface, {6, 4});
+  platform::copyEnlarged(picture.data(), kPictureWidth, area, factor, surface, {6, 4});
   for (int y = 0; y < surface->h; ++y) {
     for (int x = 0; x < surface->w; ++x) {
       const bool inside = x >= 6 && x < 6 + 9 && y >= 4 && y < 4 + 6;
       const std::uint32_t source =
-          inside ? picture[(1 + (y - 4) / factor) * pictureWidth + 1 + (x - 6) / factor] : 0;
+          inside ? picture[(1 + (y - 4) / factor) * kPictureWidth + 1 + (x - 6) / factor] : 0;
       Uint8 r = 0, g = 0, b = 0;
       SDL_GetRGB(static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x],
                  surface->format, &r, &g, &b);
