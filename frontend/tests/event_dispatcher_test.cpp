@@ -7,6 +7,7 @@
 #include "charset/gbk_literal.h"
 #include "frontend/main_window_layout.h"
 #include "logic/memory_window_model.h"
+#include "logic/tests/result_sentences.h"
 
 namespace {
 
@@ -85,8 +86,7 @@ TEST(ProgramDispatcher, TheCreatedEventOfTheLayoutsWindowRunsOnWindowCreated) {
   const WindowSettings& settings = mainWindowLayout().window;
   eventDispatcher().raise(settings.unitNumber, settings.eventSourceNumber, EventKind::created);
   eventDispatcher().setModel(nullptr);
-  EXPECT_EQ(model.getText(units::标签_计算结果),
-            gbkText<"需要添加浓度为95的酒精体积是：789.47 ml">);
+  EXPECT_EQ(model.getText(units::标签_计算结果), gbkText<kMethod1At95>);
 }
 
 }  // namespace

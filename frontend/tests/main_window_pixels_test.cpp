@@ -7,6 +7,7 @@
 #include "charset/gbk_literal.h"
 #include "frontend/native_control.h"
 #include "frontend/tests/built_window.h"
+#include "logic/tests/result_sentences.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ TEST_F(WindowPixels, ExposedPartsRepaintAsBefore) {
 }
 
 TEST_F(WindowPixels, ResultTextIsPureRedOnButtonFace) {
-  setCaption(units::标签_计算结果, gbkText<"需要添加浓度为95的酒精体积是：789.47 ml">);
+  setCaption(units::标签_计算结果, gbkText<kMethod1At95>);
   int redPixels = 0;
   forEachPixel(window.control(units::标签_计算结果), [&](int x, int y, COLORREF color) {
     redPixels += color == kRed;
