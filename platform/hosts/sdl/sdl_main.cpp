@@ -1,10 +1,15 @@
-// The program's entry on a Linux desktop: the same program, its window shown through SDL2.
+// The process's entry on a Linux desktop. As a Windows C runtime does, it gets the process ready
+// and calls the program's WinMain; here that means opening the SDL2 desktop host first.
 #include <cstdio>
 #include <string>
 
-#include "frontend/program.h"
+#include <windows.h>
+
 #include "platform/gdi/font_face.h"
 #include "platform/hosts/sdl/sdl_host.h"
+
+// The program's entry, as Windows declares it.
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show);
 
 // The window needs a desktop. Without one there is no window to build, and the program ends as
 // it does when its window cannot be built, saying where it can run instead.
@@ -23,5 +28,6 @@ int main() {
   if (const std::string advice = platform::missingFontAdvice(); !advice.empty()) {
     std::fprintf(stderr, "alcohol75: %s\n", advice.c_str());
   }
-  runProgram(GetModuleHandleA(nullptr));
+  char commandLine[] = "";
+  ExitProcess(UINT(WinMain(GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWDEFAULT)));
 }
