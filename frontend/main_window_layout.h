@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "logic/units.h"
+#include "logic/unit_numbers.h"
 
 enum class ControlKind { editBox, groupBox, label, radioButton };
 enum class HorizontalAlignment { left, centre, right };

@@ -11,26 +11,27 @@ constexpr double kTolerance = 1e-7;
 constexpr std::size_t kShortestText = 2;
 
 void refuseInLabel(WindowModel& model) {
-  model.setText(units::标签_计算结果, CONCENTRATION_ERROR_TEXT);
+  model.setText(unit_numbers::标签_计算结果, CONCENTRATION_ERROR_TEXT);
 }
 
 void refuseTooStrong(WindowModel& model) {
   refuseInLabel(model);
   model.showMessageBox(CONCENTRATION_ERROR_TEXT, kConcentrationErrorStyle, kConcentrationErrorTitle,
-                       units::MainWindow);
+                       unit_numbers::MainWindow);
   // Writing the box raises this handler again at once; that run accepts the replacement and
   // recomputes, so the label ends up showing the result for it.
-  model.setText(units::编辑框_浓度1, kReplacementStrength);
-  model.setSelectionLength(units::编辑框_浓度1, textByteLength(model.getText(units::编辑框_浓度1)));
+  model.setText(unit_numbers::编辑框_浓度1, kReplacementStrength);
+  model.setSelectionLength(unit_numbers::编辑框_浓度1,
+                           textByteLength(model.getText(unit_numbers::编辑框_浓度1)));
 }
 }  // namespace
 
 void onConcentrationChanged(WindowModel& model) {
-  if (textByteLength(model.getText(units::编辑框_浓度1)) < kShortestText) {
+  if (textByteLength(model.getText(unit_numbers::编辑框_浓度1)) < kShortestText) {
     refuseInLabel(model);
     return;
   }
-  const double strength = textToFloat(model.getText(units::编辑框_浓度1));
+  const double strength = textToFloat(model.getText(unit_numbers::编辑框_浓度1));
   if (strength - kStrongest > kTolerance) {
     refuseTooStrong(model);
     return;
@@ -39,7 +40,7 @@ void onConcentrationChanged(WindowModel& model) {
     refuseInLabel(model);  // The text stays as the user typed it.
     return;
   }
-  if (model.isChecked(units::单选框1)) {
+  if (model.isChecked(unit_numbers::单选框1)) {
     computeStrongAlcoholNeeded(model);
   } else {
     computeWaterNeeded(model);

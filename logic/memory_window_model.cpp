@@ -8,13 +8,13 @@ using Kind = ControlState::Kind;
 
 MemoryWindowModel::MemoryWindowModel()
     : controls_{
-          {units::MainWindow, {Kind::window, ""}},
-          {units::单选框1, {Kind::radioButton, "", false, true}},
-          {units::单选框2, {Kind::radioButton, ""}},
-          {units::编辑框_浓度1, {Kind::editBox, "95"}},
-          {units::编辑框_体积1, {Kind::editBox, "1000"}},
-          {units::编辑框_体积2, {Kind::editBox, "1000"}},
-          {units::标签_计算结果, {Kind::label, ""}},
+          {unit_numbers::MainWindow, {Kind::window, ""}},
+          {unit_numbers::单选框1, {Kind::radioButton, "", false, true}},
+          {unit_numbers::单选框2, {Kind::radioButton, ""}},
+          {unit_numbers::编辑框_浓度1, {Kind::editBox, "95"}},
+          {unit_numbers::编辑框_体积1, {Kind::editBox, "1000"}},
+          {unit_numbers::编辑框_体积2, {Kind::editBox, "1000"}},
+          {unit_numbers::标签_计算结果, {Kind::label, ""}},
       } {}
 
 ControlState* MemoryWindowModel::find(UnitNumber unit, ControlState::Kind kind) {
@@ -69,7 +69,7 @@ int MemoryWindowModel::showMessageBox(TextView text, unsigned style, TextView ti
 }
 
 void MemoryWindowModel::create() {
-  raise(units::MainWindow, EventKind::created);
+  raise(unit_numbers::MainWindow, EventKind::created);
 }
 
 void MemoryWindowModel::click(UnitNumber radioButton) {

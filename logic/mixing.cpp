@@ -17,20 +17,20 @@ float roundedToSingle(double value) {
 }  // namespace
 
 void computeStrongAlcoholNeeded(WindowModel& model) {
-  const float target = textToFloat(model.getText(units::编辑框_体积2));
+  const float target = textToFloat(model.getText(unit_numbers::编辑框_体积2));
   const double pure = static_cast<double>(target) * kTargetStrength;
   // The sentence quotes the strength as typed, not as read.
-  const Text strengthText = model.getText(units::编辑框_浓度1);
+  const Text strengthText = model.getText(unit_numbers::编辑框_浓度1);
   const float strength = textToFloat(strengthText);
   const float needed = roundedToSingle(pure / static_cast<double>(strength));
-  model.setText(units::标签_计算结果,
+  model.setText(unit_numbers::标签_计算结果,
                 concatTexts({gbkText<"需要添加浓度为">, strengthText, gbkText<"的酒精体积是：">,
                              floatToText(needed), " ml"}));
 }
 
 void computeWaterNeeded(WindowModel& model) {
-  const float strong = textToFloat(model.getText(units::编辑框_体积1));
-  const float strength = textToFloat(model.getText(units::编辑框_浓度1));
+  const float strong = textToFloat(model.getText(unit_numbers::编辑框_体积1));
+  const float strength = textToFloat(model.getText(unit_numbers::编辑框_浓度1));
   // The product of two singles is exact in double; only the division rounds.
   const double quotient =
       static_cast<double>(strong) * static_cast<double>(strength) / kTargetStrength;
@@ -38,7 +38,8 @@ void computeWaterNeeded(WindowModel& model) {
   // The water is shown as it comes out of the subtraction, not rounded to two places.
   const float water =
       static_cast<float>(static_cast<double>(obtained) - static_cast<double>(strong));
-  model.setText(units::标签_计算结果, concatTexts({gbkText<"可以得到：">, floatToText(obtained),
-                                                   gbkText<" ml的75°酒精，需要添加：">,
-                                                   floatToText(water), gbkText<" ml的水">}));
+  model.setText(
+      unit_numbers::标签_计算结果,
+      concatTexts({gbkText<"可以得到：">, floatToText(obtained),
+                   gbkText<" ml的75°酒精，需要添加：">, floatToText(water), gbkText<" ml的水">}));
 }

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "logic/text.h"
-#include "logic/units.h"
+#include "logic/unit_numbers.h"
 
 enum class EventKind { created, clicked, textChanged };
 

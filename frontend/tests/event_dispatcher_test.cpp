@@ -86,7 +86,7 @@ TEST(ProgramDispatcher, TheCreatedEventOfTheLayoutsWindowRunsOnWindowCreated) {
   const WindowSettings& settings = mainWindowLayout().window;
   eventDispatcher().raise(settings.unitNumber, settings.eventSourceNumber, EventKind::created);
   eventDispatcher().setModel(nullptr);
-  EXPECT_EQ(model.getText(units::标签_计算结果), gbkText<kMethod1At95>);
+  EXPECT_EQ(model.getText(unit_numbers::标签_计算结果), gbkText<kMethod1At95>);
 }
 
 }  // namespace

@@ -78,16 +78,17 @@ TEST(MainWindowBuilder, ControlsHaveTheNativeClassesAndStyles) {
 TEST(MainWindowBuilder, InitialStatesOfEditBoxesAndRadioButtons) {
   BuiltWindow window;
   ASSERT_TRUE(window.built_ok);
-  EXPECT_EQ(SendMessageA(window.control(units::单选框1), BM_GETCHECK, 0, 0), BST_CHECKED);
-  EXPECT_EQ(SendMessageA(window.control(units::单选框2), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-  EXPECT_EQ(SendMessageA(window.control(units::编辑框_浓度1), EM_GETLIMITTEXT, 0, 0), 4);
-  for (UnitNumber box : {units::编辑框_浓度1, units::编辑框_体积1, units::编辑框_体积2}) {
+  EXPECT_EQ(SendMessageA(window.control(unit_numbers::单选框1), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageA(window.control(unit_numbers::单选框2), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(SendMessageA(window.control(unit_numbers::编辑框_浓度1), EM_GETLIMITTEXT, 0, 0), 4);
+  for (UnitNumber box :
+       {unit_numbers::编辑框_浓度1, unit_numbers::编辑框_体积1, unit_numbers::编辑框_体积2}) {
     DWORD start = 99, end = 99;
     SendMessageA(window.control(box), EM_GETSEL, WPARAM(&start), LPARAM(&end));
     EXPECT_EQ(start, 0u) << box;
     EXPECT_EQ(end, 0u) << box;
   }
-  EXPECT_GT(SendMessageA(window.control(units::编辑框_体积1), EM_GETLIMITTEXT, 0, 0), 30000);
+  EXPECT_GT(SendMessageA(window.control(unit_numbers::编辑框_体积1), EM_GETLIMITTEXT, 0, 0), 30000);
 }
 
 std::vector<std::string> namesTopToBottom(const BuiltWindow& window, HWND parent) {

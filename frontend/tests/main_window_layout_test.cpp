@@ -17,7 +17,7 @@ TEST(MainWindowLayout, EveryUnitIsFoundByNameAndByNumber) {
   EXPECT_EQ(findFormUnit(std::string_view(gbkText<"标签4">)), nullptr);
   EXPECT_EQ(findFormUnit(std::string_view("MainWindow")), nullptr);
   EXPECT_EQ(findFormUnit(UnitNumber(369175222)), nullptr);
-  EXPECT_EQ(findFormUnit(units::MainWindow), nullptr);
+  EXPECT_EQ(findFormUnit(unit_numbers::MainWindow), nullptr);
   EXPECT_EQ(findFormUnitByControlId(105), nullptr);
 }
 
@@ -56,7 +56,7 @@ TEST(MainWindowLayout, OrderIdentifierAndContainerOfEachUnit) {
 
 TEST(MainWindowLayout, WindowSettings) {
   const WindowSettings& window = mainWindowLayout().window;
-  EXPECT_EQ(window.unitNumber, units::MainWindow);
+  EXPECT_EQ(window.unitNumber, unit_numbers::MainWindow);
   EXPECT_EQ(window.eventSourceNumber, 100728832u);
   EXPECT_EQ(window.width, 535);
   EXPECT_EQ(window.height, 325);
@@ -70,28 +70,28 @@ TEST(MainWindowLayout, WindowSettings) {
 
 // Texts are GBK bytes: each Chinese character and the degree sign take two.
 TEST(MainWindowLayout, TextsAreGbkBytes) {
-  const std::string method1 = findFormUnit(units::单选框1)->text;
+  const std::string method1 = findFormUnit(unit_numbers::单选框1)->text;
   ASSERT_EQ(method1.size(), 53u);
   EXPECT_EQ(method1.substr(0, 5), "     ");
   EXPECT_EQ(method1.substr(5, 2), "\xC5\xE4");  // 配
   EXPECT_EQ(method1.substr(23, 2), "\r\n");
-  EXPECT_EQ(std::string(findFormUnit(units::单选框2)->text).substr(19, 2), "\r\n");
+  EXPECT_EQ(std::string(findFormUnit(unit_numbers::单选框2)->text).substr(19, 2), "\r\n");
   EXPECT_STREQ(findFormUnit(std::string_view(gbkText<"分组框4">))->text,
                "75\xA1\xE3\xB6\xC8\xBE\xC6\xBE\xAB");
 }
 
 TEST(MainWindowLayout, KindSettings) {
-  const FormUnit& result = *findFormUnit(units::标签_计算结果);
+  const FormUnit& result = *findFormUnit(unit_numbers::标签_计算结果);
   EXPECT_EQ(result.textColor, 0x000000FFu);
   EXPECT_EQ(result.backgroundColor, kButtonFaceColor);
   EXPECT_EQ(result.horizontalAlignment, HorizontalAlignment::centre);
   EXPECT_TRUE(result.wordWrap);
   EXPECT_STREQ(result.text, "");
-  EXPECT_EQ(findFormUnit(units::编辑框_浓度1)->maxLength, 4);
-  EXPECT_EQ(findFormUnit(units::编辑框_体积1)->maxLength, 0);
-  EXPECT_EQ(findFormUnit(units::编辑框_体积2)->inputMode, InputMode::decimalText);
-  EXPECT_TRUE(findFormUnit(units::单选框1)->checked);
-  EXPECT_FALSE(findFormUnit(units::单选框2)->checked);
+  EXPECT_EQ(findFormUnit(unit_numbers::编辑框_浓度1)->maxLength, 4);
+  EXPECT_EQ(findFormUnit(unit_numbers::编辑框_体积1)->maxLength, 0);
+  EXPECT_EQ(findFormUnit(unit_numbers::编辑框_体积2)->inputMode, InputMode::decimalText);
+  EXPECT_TRUE(findFormUnit(unit_numbers::单选框1)->checked);
+  EXPECT_FALSE(findFormUnit(unit_numbers::单选框2)->checked);
   for (const FormUnit& unit : mainWindowLayout().units) {
     const bool focusable =
         unit.kind == ControlKind::editBox || unit.kind == ControlKind::radioButton;

@@ -143,9 +143,9 @@ TEST_F(WindowPixels, ExposedPartsRepaintAsBefore) {
 }
 
 TEST_F(WindowPixels, ResultTextIsPureRedOnButtonFace) {
-  setCaption(units::标签_计算结果, gbkText<kMethod1At95>);
+  setCaption(unit_numbers::标签_计算结果, gbkText<kMethod1At95>);
   int redPixels = 0;
-  forEachPixel(window.control(units::标签_计算结果), [&](int x, int y, COLORREF color) {
+  forEachPixel(window.control(unit_numbers::标签_计算结果), [&](int x, int y, COLORREF color) {
     redPixels += color == kRed;
     // Every pixel is the face, the red, or a blend of the two, which keeps green and blue equal.
     EXPECT_EQ(GetGValue(color), GetBValue(color)) << x << "," << y;
@@ -154,13 +154,14 @@ TEST_F(WindowPixels, ResultTextIsPureRedOnButtonFace) {
 }
 
 TEST_F(WindowPixels, EmptyResultLeavesTheLabelInButtonFace) {
-  setCaption(units::标签_计算结果, "");
-  forEachPixel(window.control(units::标签_计算结果),
+  setCaption(unit_numbers::标签_计算结果, "");
+  forEachPixel(window.control(unit_numbers::标签_计算结果),
                [&](int x, int y, COLORREF color) { ASSERT_EQ(color, face) << x << "," << y; });
 }
 
 TEST_F(WindowPixels, EditBoxesAreWhiteInsideWithBlackText) {
-  for (UnitNumber box : {units::编辑框_浓度1, units::编辑框_体积1, units::编辑框_体积2}) {
+  for (UnitNumber box :
+       {unit_numbers::编辑框_浓度1, unit_numbers::编辑框_体积1, unit_numbers::编辑框_体积2}) {
     int blackPixels = 0;
     int whitePixels = 0;
     forEachPixel(window.control(box), [&](int, int, COLORREF color) {
@@ -194,9 +195,9 @@ struct InkBand {
 };
 
 TEST_F(WindowPixels, LongResultWrapsOntoCentredLinesFromTheTopEdge) {
-  const HWND label = window.control(units::标签_计算结果);
+  const HWND label = window.control(unit_numbers::标签_计算结果);
   setCaption(
-      units::标签_计算结果,
+      unit_numbers::标签_计算结果,
       gbkText<"高浓度酒精度应在75-100之间 高浓度酒精度应在75-100之间 高浓度酒精度应在75-100之间 "
               "高浓度酒精度应在75-100之间">);
   const HDC dc = GetDC(label);

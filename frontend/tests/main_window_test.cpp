@@ -50,51 +50,52 @@ class KeyHandling : public ::testing::Test {
 };
 
 TEST_F(KeyHandling, ShowingTheWindowPutsTheFocusOnTheFirstRadioButton) {
-  EXPECT_EQ(GetFocus(), window.control(units::单选框1));
+  EXPECT_EQ(GetFocus(), window.control(unit_numbers::单选框1));
 }
 
 // Each arrow key moves to the other radio button, wrapping around: the new one is checked and
 // its clicked event raised while the focus is still on the old one; then the focus moves.
 TEST_F(KeyHandling, ArrowKeysCheckAndRaiseClickedBeforeTheFocusMoves) {
-  const HWND first = window.control(units::单选框1);
-  const HWND second = window.control(units::单选框2);
+  const HWND first = window.control(unit_numbers::单选框1);
+  const HWND second = window.control(unit_numbers::单选框2);
   struct Row {
     WPARAM key;
     HWND from;
     UnitNumber to;
-  } const rows[] = {{VK_DOWN, first, units::单选框2},
-                    {VK_RIGHT, second, units::单选框1},
-                    {VK_UP, first, units::单选框2},
-                    {VK_LEFT, second, units::单选框1}};
+  } const rows[] = {{VK_DOWN, first, unit_numbers::单选框2},
+                    {VK_RIGHT, second, unit_numbers::单选框1},
+                    {VK_UP, first, unit_numbers::单选框2},
+                    {VK_LEFT, second, unit_numbers::单选框1}};
   for (const Row& row : rows) {
     events.clear();
     EXPECT_TRUE(pressOn(row.from, row.key)) << row.key;
     EXPECT_EQ(events, (std::vector<Event>{{row.to, EventKind::clicked, row.from}})) << row.key;
     EXPECT_EQ(GetFocus(), window.control(row.to)) << row.key;
     EXPECT_TRUE(checked(row.to)) << row.key;
-    EXPECT_NE(checked(units::单选框1), checked(units::单选框2)) << row.key;
+    EXPECT_NE(checked(unit_numbers::单选框1), checked(unit_numbers::单选框2)) << row.key;
   }
 }
 
 TEST_F(KeyHandling, TabFollowsTheOrderRankedAtTheMomentAndRaisesNothing) {
-  EnableWindow(window.control(units::编辑框_体积1), FALSE);
+  EnableWindow(window.control(unit_numbers::编辑框_体积1), FALSE);
   std::vector<HWND> visited;
   for (int step = 0; step < 5; ++step) {
     EXPECT_TRUE(pressOn(GetFocus(), VK_TAB));
     visited.push_back(GetFocus());
   }
   EXPECT_EQ(visited,
-            (std::vector<HWND>{window.control(units::单选框2), window.control(units::编辑框_浓度1),
-                               window.control(units::编辑框_体积2), window.control(units::单选框1),
-                               window.control(units::单选框2)}));
+            (std::vector<HWND>{
+                window.control(unit_numbers::单选框2), window.control(unit_numbers::编辑框_浓度1),
+                window.control(unit_numbers::编辑框_体积2), window.control(unit_numbers::单选框1),
+                window.control(unit_numbers::单选框2)}));
   EXPECT_TRUE(events.empty()) << "the focus arriving on a radio button raises nothing";
-  EXPECT_TRUE(checked(units::单选框1));
-  EnableWindow(window.control(units::编辑框_体积1), TRUE);
+  EXPECT_TRUE(checked(unit_numbers::单选框1));
+  EnableWindow(window.control(unit_numbers::编辑框_体积1), TRUE);
   EXPECT_EQ(rankedFocusOrder().size(), 5u);
 }
 
 TEST_F(KeyHandling, KeysThatTheWindowLeavesAlone) {
-  const HWND volume = window.control(units::编辑框_体积2);
+  const HWND volume = window.control(unit_numbers::编辑框_体积2);
   SetFocus(volume);
   for (const WPARAM key : {WPARAM(VK_LEFT), WPARAM(VK_DOWN), WPARAM(VK_RETURN), WPARAM(VK_F1),
                            WPARAM('7'), WPARAM(VK_SPACE)}) {
@@ -107,7 +108,7 @@ TEST_F(KeyHandling, KeysThatTheWindowLeavesAlone) {
 }
 
 TEST_F(KeyHandling, SwitchingBackGivesTheFocusBackToItsControl) {
-  const HWND volume = window.control(units::编辑框_体积2);
+  const HWND volume = window.control(unit_numbers::编辑框_体积2);
   SetFocus(volume);
   platform::switchToOtherProgram();
   EXPECT_EQ(GetFocus(), nullptr);

@@ -14,7 +14,7 @@ namespace {
 TEST(MessageLoop, PreTranslationHookSeesTheWindowsMessagesFirst) {
   BuiltWindow window;
   ASSERT_TRUE(window.built_ok);
-  const HWND label = window.control(units::标签_计算结果);
+  const HWND label = window.control(unit_numbers::标签_计算结果);
   const HWND other =
       CreateWindowExA(0, "EDIT", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   std::vector<HWND> offered;

@@ -41,41 +41,41 @@ class NativeModel : public ::testing::Test {
 };
 
 TEST_F(NativeModel, EditBoxWriteRaisesOneChangeAlsoWhenUnchangedOrDisabled) {
-  model.setText(units::编辑框_体积2, "1000");
-  model.setDisabled(units::编辑框_体积1, true);
-  model.setText(units::编辑框_体积1, "");
-  EXPECT_EQ(events, (std::vector<Event>{{units::编辑框_体积2, EventKind::textChanged},
-                                        {units::编辑框_体积1, EventKind::textChanged}}));
-  EXPECT_FALSE(IsWindowEnabled(window.control(units::编辑框_体积1)));
-  EXPECT_EQ(model.getText(units::编辑框_体积1), "");
+  model.setText(unit_numbers::编辑框_体积2, "1000");
+  model.setDisabled(unit_numbers::编辑框_体积1, true);
+  model.setText(unit_numbers::编辑框_体积1, "");
+  EXPECT_EQ(events, (std::vector<Event>{{unit_numbers::编辑框_体积2, EventKind::textChanged},
+                                        {unit_numbers::编辑框_体积1, EventKind::textChanged}}));
+  EXPECT_FALSE(IsWindowEnabled(window.control(unit_numbers::编辑框_体积1)));
+  EXPECT_EQ(model.getText(unit_numbers::编辑框_体积1), "");
 }
 
 TEST_F(NativeModel, WritesIgnoreTheLengthLimitAndLabelsRaiseNothing) {
-  model.setText(units::编辑框_浓度1, "123456");
-  EXPECT_EQ(model.getText(units::编辑框_浓度1), "123456");
+  model.setText(unit_numbers::编辑框_浓度1, "123456");
+  EXPECT_EQ(model.getText(unit_numbers::编辑框_浓度1), "123456");
   events.clear();
-  model.setText(units::标签_计算结果, gbkText<"结果">);
+  model.setText(unit_numbers::标签_计算结果, gbkText<"结果">);
   EXPECT_TRUE(events.empty());
-  EXPECT_EQ(windowText(window.control(units::标签_计算结果)), gbkText<"结果">);
+  EXPECT_EQ(windowText(window.control(unit_numbers::标签_计算结果)), gbkText<"结果">);
 }
 
 TEST_F(NativeModel, SelectionRunsFromTheStoredStart) {
-  model.setText(units::编辑框_体积2, "12345");
+  model.setText(unit_numbers::编辑框_体积2, "12345");
   struct Row {
     std::size_t count;
     const char* selection;
   } const rows[] = {{4, "0-4"}, {0, "0-0"}, {std::size_t(-1), "0-5"}, {99, "0-5"}};
   for (const Row& row : rows) {
-    model.setSelectionLength(units::编辑框_体积2, row.count);
-    EXPECT_EQ(selection(units::编辑框_体积2), row.selection) << row.count;
+    model.setSelectionLength(unit_numbers::编辑框_体积2, row.count);
+    EXPECT_EQ(selection(unit_numbers::编辑框_体积2), row.selection) << row.count;
   }
 }
 
 TEST_F(NativeModel, RadioClicksArriveThroughTheGroupBox) {
-  SendMessageA(window.control(units::单选框2), BM_CLICK, 0, 0);
-  EXPECT_TRUE(model.isChecked(units::单选框2));
-  EXPECT_FALSE(model.isChecked(units::单选框1));
-  EXPECT_EQ(events, (std::vector<Event>{{units::单选框2, EventKind::clicked}}));
+  SendMessageA(window.control(unit_numbers::单选框2), BM_CLICK, 0, 0);
+  EXPECT_TRUE(model.isChecked(unit_numbers::单选框2));
+  EXPECT_FALSE(model.isChecked(unit_numbers::单选框1));
+  EXPECT_EQ(events, (std::vector<Event>{{unit_numbers::单选框2, EventKind::clicked}}));
 }
 
 // A platform whose radio button reports a click while it takes the focus, as Windows may.
@@ -88,14 +88,14 @@ LRESULT CALLBACK clickingOnFocus(HWND button, UINT message, WPARAM, LPARAM) {
 }
 
 TEST_F(NativeModel, AClickSentDuringAFocusChangeRaisesNothing) {
-  const HWND button = window.control(units::单选框2);
-  findNativeControl(units::单选框2)->nativeProcedure = clickingOnFocus;
+  const HWND button = window.control(unit_numbers::单选框2);
+  findNativeControl(unit_numbers::单选框2)->nativeProcedure = clickingOnFocus;
   SendMessageA(button, WM_SETFOCUS, 0, 0);
   EXPECT_TRUE(events.empty());
   // The focus change is over: the same click now raises clicked.
   SendMessageA(GetParent(button), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                reinterpret_cast<LPARAM>(button));
-  EXPECT_EQ(events, (std::vector<Event>{{units::单选框2, EventKind::clicked}}));
+  EXPECT_EQ(events, (std::vector<Event>{{unit_numbers::单选框2, EventKind::clicked}}));
 }
 
 TEST_F(NativeModel, UnknownUnitsHaveNoCounterpart) {

@@ -39,7 +39,7 @@ TEST(Program, LoadMainWindowFailsWhenAControlCannotBeCreated) {
 TEST(Program, BlockingEventsProcessesWaitingMessagesUpToAQuitRequest) {
   BuiltWindow built;
   ASSERT_TRUE(built.built_ok);
-  const HWND label = built.control(units::标签_计算结果);
+  const HWND label = built.control(unit_numbers::标签_计算结果);
   PostMessageA(label, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("posted"));
   PostQuitMessage(7);
   blockEvents();

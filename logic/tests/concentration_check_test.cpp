@@ -58,13 +58,14 @@ TEST(ConcentrationCheck, RefusesStrengthsOutside75To100) {
   for (const StrengthRow& row : kStrengthRows) {
     MemoryWindowModel model;
     model.create();
-    if (row.method == 2) model.click(units::单选框2);
-    model.edit(units::编辑框_浓度1, row.text);
+    if (row.method == 2) model.click(unit_numbers::单选框2);
+    model.edit(unit_numbers::编辑框_浓度1, row.text);
     const char* expected = row.label != nullptr ? row.label : CONCENTRATION_ERROR_TEXT;
-    EXPECT_EQ(model.getText(units::标签_计算结果), expected) << "strength \"" << row.text << "\"";
+    EXPECT_EQ(model.getText(unit_numbers::标签_计算结果), expected)
+        << "strength \"" << row.text << "\"";
     EXPECT_EQ(model.messageBoxes().size(), row.box ? 1u : 0u) << "strength \"" << row.text << "\"";
     const std::string kept = row.box ? kReplacementStrength : row.text;
-    EXPECT_EQ(model.getText(units::编辑框_浓度1), kept) << "strength \"" << row.text << "\"";
+    EXPECT_EQ(model.getText(unit_numbers::编辑框_浓度1), kept) << "strength \"" << row.text << "\"";
   }
 }
 
@@ -72,7 +73,7 @@ TEST(ConcentrationCheck, TooStrongShowsErrorThenBoxThenResetsWithNestedRecomputa
   JournalingModel model;
   model.create();
   model.journal.clear();
-  model.edit(units::编辑框_浓度1, "101");
+  model.edit(unit_numbers::编辑框_浓度1, "101");
   const std::string error = CONCENTRATION_ERROR_TEXT;
   EXPECT_THAT(
       model.journal,
@@ -84,7 +85,7 @@ TEST(ConcentrationCheck, TooStrongShowsErrorThenBoxThenResetsWithNestedRecomputa
                   gbkText<"setText 编辑框_浓度1 \"95\"">, gbkText<"event textChanged 编辑框_浓度1">,
                   std::string(gbkText<"setText 标签_计算结果 \"">) + gbkText<kMethod1At95> + "\"",
                   gbkText<"setSelectionLength 编辑框_浓度1 2">));
-  const ControlState& strength = *model.control(units::编辑框_浓度1);
+  const ControlState& strength = *model.control(unit_numbers::编辑框_浓度1);
   EXPECT_EQ(strength.selectionStart, 0u);
   EXPECT_EQ(strength.selectionLength, 2u);
 }
@@ -92,28 +93,28 @@ TEST(ConcentrationCheck, TooStrongShowsErrorThenBoxThenResetsWithNestedRecomputa
 TEST(ConcentrationCheck, TypingDigitByDigitRefusesUntilTheBoxAt101) {
   MemoryWindowModel model;
   model.create();
-  model.edit(units::编辑框_浓度1, "1");
-  EXPECT_EQ(model.getText(units::标签_计算结果), CONCENTRATION_ERROR_TEXT);
-  model.edit(units::编辑框_浓度1, "10");
-  EXPECT_EQ(model.getText(units::标签_计算结果), CONCENTRATION_ERROR_TEXT);
+  model.edit(unit_numbers::编辑框_浓度1, "1");
+  EXPECT_EQ(model.getText(unit_numbers::标签_计算结果), CONCENTRATION_ERROR_TEXT);
+  model.edit(unit_numbers::编辑框_浓度1, "10");
+  EXPECT_EQ(model.getText(unit_numbers::标签_计算结果), CONCENTRATION_ERROR_TEXT);
   EXPECT_TRUE(model.messageBoxes().empty());
-  model.edit(units::编辑框_浓度1, "101");
+  model.edit(unit_numbers::编辑框_浓度1, "101");
   ASSERT_EQ(model.messageBoxes().size(), 1u);
   const MessageBoxRequest& box = model.messageBoxes()[0];
   EXPECT_EQ(box.text, CONCENTRATION_ERROR_TEXT);
   EXPECT_EQ(box.title, gbkText<kErrorBoxTitle>);
   EXPECT_EQ(box.style, 16u);
-  EXPECT_EQ(box.owner, units::MainWindow);
+  EXPECT_EQ(box.owner, unit_numbers::MainWindow);
 }
 
 TEST(ConcentrationCheck, VolumeEditsIgnoreARefusedStrength) {
   MemoryWindowModel model;
   model.create();
-  model.click(units::单选框2);
-  model.edit(units::编辑框_浓度1, "50");
-  EXPECT_EQ(model.getText(units::标签_计算结果), CONCENTRATION_ERROR_TEXT);
-  model.edit(units::编辑框_体积1, "500");
-  EXPECT_EQ(model.getText(units::标签_计算结果),
+  model.click(unit_numbers::单选框2);
+  model.edit(unit_numbers::编辑框_浓度1, "50");
+  EXPECT_EQ(model.getText(unit_numbers::标签_计算结果), CONCENTRATION_ERROR_TEXT);
+  model.edit(unit_numbers::编辑框_体积1, "500");
+  EXPECT_EQ(model.getText(unit_numbers::标签_计算结果),
             gbkText<"可以得到：333.33 ml的75°酒精，需要添加：-166.67 ml的水">);
 }
 }  // namespace

@@ -33,25 +33,25 @@ class JournalingModel : public MemoryWindowModel {
   int showMessageBox(TextView text, unsigned style, TextView title, UnitNumber owner) override {
     journal.push_back("showMessageBox \"" + std::string(text) + "\" " + std::to_string(style) +
                       " \"" + std::string(title) + "\" " + nameOf(owner) + " while label \"" +
-                      getText(units::标签_计算结果) + "\"");
+                      getText(unit_numbers::标签_计算结果) + "\"");
     return MemoryWindowModel::showMessageBox(text, style, title, owner);
   }
 
   static std::string nameOf(UnitNumber unit) {
     switch (unit) {
-      case units::MainWindow:
+      case unit_numbers::MainWindow:
         return "MainWindow";
-      case units::单选框1:
+      case unit_numbers::单选框1:
         return gbkText<"单选框1">;
-      case units::单选框2:
+      case unit_numbers::单选框2:
         return gbkText<"单选框2">;
-      case units::编辑框_浓度1:
+      case unit_numbers::编辑框_浓度1:
         return gbkText<"编辑框_浓度1">;
-      case units::编辑框_体积1:
+      case unit_numbers::编辑框_体积1:
         return gbkText<"编辑框_体积1">;
-      case units::编辑框_体积2:
+      case unit_numbers::编辑框_体积2:
         return gbkText<"编辑框_体积2">;
-      case units::标签_计算结果:
+      case unit_numbers::标签_计算结果:
         return gbkText<"标签_计算结果">;
       default:
         return std::to_string(unit);

@@ -46,11 +46,12 @@ TEST(Mixing, LabelShowsTheSentenceForEachInput) {
   for (const MixRow& row : kRows) {
     MemoryWindowModel model;
     model.create();
-    if (row.method == 2) model.click(units::单选框2);
-    model.edit(units::编辑框_浓度1, row.strength);
-    const UnitNumber volumeBox = row.method == 1 ? units::编辑框_体积2 : units::编辑框_体积1;
+    if (row.method == 2) model.click(unit_numbers::单选框2);
+    model.edit(unit_numbers::编辑框_浓度1, row.strength);
+    const UnitNumber volumeBox =
+        row.method == 1 ? unit_numbers::编辑框_体积2 : unit_numbers::编辑框_体积1;
     ASSERT_TRUE(model.edit(volumeBox, row.volume));
-    EXPECT_EQ(model.getText(units::标签_计算结果), row.label)
+    EXPECT_EQ(model.getText(unit_numbers::标签_计算结果), row.label)
         << "method " << row.method << ", volume \"" << row.volume << "\", strength \""
         << row.strength << "\"";
   }
@@ -58,15 +59,16 @@ TEST(Mixing, LabelShowsTheSentenceForEachInput) {
 
 TEST(Mixing, CalculationsReadTheBoxesAndWriteOnlyTheLabel) {
   MemoryWindowModel model;
-  model.setText(units::编辑框_浓度1, "80");
-  model.setText(units::编辑框_体积1, "400");
-  model.setText(units::编辑框_体积2, "800");
+  model.setText(unit_numbers::编辑框_浓度1, "80");
+  model.setText(unit_numbers::编辑框_体积1, "400");
+  model.setText(unit_numbers::编辑框_体积2, "800");
   computeStrongAlcoholNeeded(model);
-  EXPECT_EQ(model.getText(units::标签_计算结果), gbkText<"需要添加浓度为80的酒精体积是：750 ml">);
+  EXPECT_EQ(model.getText(unit_numbers::标签_计算结果),
+            gbkText<"需要添加浓度为80的酒精体积是：750 ml">);
   computeWaterNeeded(model);
-  EXPECT_EQ(model.getText(units::标签_计算结果),
+  EXPECT_EQ(model.getText(unit_numbers::标签_计算结果),
             gbkText<"可以得到：426.67 ml的75°酒精，需要添加：26.67 ml的水">);
-  EXPECT_EQ(model.getText(units::编辑框_体积1), "400");
-  EXPECT_EQ(model.getText(units::编辑框_体积2), "800");
+  EXPECT_EQ(model.getText(unit_numbers::编辑框_体积1), "400");
+  EXPECT_EQ(model.getText(unit_numbers::编辑框_体积2), "800");
 }
 }  // namespace

@@ -11,9 +11,9 @@ void BM_KeystrokeInTargetVolume(benchmark::State& state) {
   const Text texts[] = {"1000", "10007"};  // the box before and after typing a 7
   std::size_t next = 0;
   for (auto _ : state) {
-    model.edit(units::编辑框_体积2, texts[next]);
+    model.edit(unit_numbers::编辑框_体积2, texts[next]);
     next ^= 1;
-    benchmark::DoNotOptimize(model.control(units::标签_计算结果)->text.data());
+    benchmark::DoNotOptimize(model.control(unit_numbers::标签_计算结果)->text.data());
   }
 }
 BENCHMARK(BM_KeystrokeInTargetVolume);

@@ -84,7 +84,7 @@ std::optional<UsageError> parse(std::span<const std::string_view> args, Request&
 
 bool wasRefused(const MemoryWindowModel& model, std::size_t boxesBefore) {
   return model.messageBoxes().size() > boxesBefore ||
-         model.control(units::标签_计算结果)->text == CONCENTRATION_ERROR_TEXT;
+         model.control(unit_numbers::标签_计算结果)->text == CONCENTRATION_ERROR_TEXT;
 }
 }  // namespace
 
@@ -100,17 +100,18 @@ int runCalculatorCli(std::span<const std::string_view> args, std::ostream& out, 
   }
   MemoryWindowModel model;
   model.create();
-  if (request.method == 2) model.click(units::单选框2);
+  if (request.method == 2) model.click(unit_numbers::单选框2);
   if (request.volume) {
-    model.edit(request.method == 1 ? units::编辑框_体积2 : units::编辑框_体积1, *request.volume);
+    model.edit(request.method == 1 ? unit_numbers::编辑框_体积2 : unit_numbers::编辑框_体积1,
+               *request.volume);
   }
   bool refused = false;
   if (request.strength) {
     const std::size_t boxesBefore = model.messageBoxes().size();
-    model.edit(units::编辑框_浓度1, *request.strength);
+    model.edit(unit_numbers::编辑框_浓度1, *request.strength);
     refused = wasRefused(model, boxesBefore);
   }
-  out << charset::gbkToUtf8(model.getText(units::标签_计算结果),
+  out << charset::gbkToUtf8(model.getText(unit_numbers::标签_计算结果),
                             charset::kReplaceWithReplacementCharacter)
       << '\n';
   for (const MessageBoxRequest& box : model.messageBoxes()) {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "logic/units.h"
+#include "logic/unit_numbers.h"
 #include "tools/wine-paint/ink_marks.h"
 
 namespace {
@@ -188,7 +188,7 @@ int checkWindow(const RgbPicture& picture, const CheckOptions& options) {
   for (const ControlArea& control : controls) {
     switch (control.unit->kind) {
       case ControlKind::label:
-        failures += control.unit->unitNumber == units::标签_计算结果
+        failures += control.unit->unitNumber == unit_numbers::标签_计算结果
                         ? checkResultLabel(view, options, control)
                         : checkCaptionLabel(view, options, control);
         break;

@@ -6,7 +6,7 @@
 // The names are the layout's own.
 using UnitNumber = std::uint32_t;
 
-namespace units {
+namespace unit_numbers {
 inline constexpr UnitNumber MainWindow = 1375797249;
 inline constexpr UnitNumber 单选框1 = 369175216;
 inline constexpr UnitNumber 单选框2 = 369175217;
@@ -14,4 +14,4 @@ inline constexpr UnitNumber 编辑框_浓度1 = 369175226;
 inline constexpr UnitNumber 编辑框_体积1 = 369175236;
 inline constexpr UnitNumber 编辑框_体积2 = 369175238;
 inline constexpr UnitNumber 标签_计算结果 = 369175221;
-}  // namespace units
+}  // namespace unit_numbers
