@@ -1,5 +1,6 @@
 #include "frontend/edit_box.h"
 
+#include <array>
 #include <cstdint>
 
 #include "frontend/event_dispatcher.h"
