@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "charset/gbk_text.h"
+#include "charset/message_text.h"
 #include "tools/drive/driven_windows.h"
 #include "tools/drive/state_dump.h"
 
@@ -57,13 +58,23 @@ bool ScriptRunner::giveInput() {
 // The next well-formed line of the script; a malformed one is reported and passed over.
 bool ScriptRunner::nextCommand(ScriptCommand& command) {
   std::string line;
-  while (std::getline(script_, line)) {
+  for (;;) {
+    const ScriptReader::Result result = script_.next(line);
+    if (result == ScriptReader::Result::end) return false;
     ++lineNumber_;
+    if (result == ScriptReader::Result::failed) {
+      fail("the script cannot be read");
+      return false;
+    }
     std::string error;
-    if (parseScriptLine(line, command, error)) return true;
-    fail(error);
+    if (result == ScriptReader::Result::tooLong) {
+      fail("the line is longer than " + std::to_string(kLongestScriptLine) + " bytes");
+    } else if (parseScriptLine(line, command, error)) {
+      return true;
+    } else {
+      fail(error);
+    }
   }
-  return false;
 }
 
 bool ScriptRunner::deliverNextInput() {
@@ -85,6 +96,10 @@ int ScriptRunner::finishScript(int exitCode) {
     }
   }
   out_ << "exit: " << exitCode << '\n' << std::flush;
+  if (!out_) {
+    errors_ << "alcohol75-drive: cannot write to standard output\n" << std::flush;
+    return kOutputErrorStatus;
+  }
   return errorCount_ > 0 ? kScriptErrorStatus : exitCode;
 }
 
@@ -131,7 +146,7 @@ bool ScriptRunner::click(const std::string& target) {
     return clickCloseBox(centreOf(box));
   }
   const HWND control = findControl(target);
-  if (control == nullptr) return fail("no control named " + quotedForMessage(target));
+  if (control == nullptr) return fail("no control named " + charset::quotedForMessage(target));
   return clickAtScreen(centreOf(control));
 }
 
@@ -208,7 +223,7 @@ bool ScriptRunner::writeShot(const std::string& file) {
     GetWindowRect(box, &boxArea);
     UnionRect(&area, &area, &boxArea);
   }
-  if (!input_.writeShot(file, area)) fail("cannot write " + quotedForMessage(file));
+  if (!input_.writeShot(file, area)) fail("cannot write " + charset::quotedForMessage(file));
   return false;
 }
 

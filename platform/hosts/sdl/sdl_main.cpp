@@ -7,6 +7,7 @@
 
 #include "platform/gdi/font_face.h"
 #include "platform/hosts/sdl/sdl_host.h"
+#include "platform/process/standard_descriptors.h"
 
 // The program's entry, as Windows declares it.
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int show);
@@ -14,6 +15,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, in
 // The window needs a desktop. Without one there is no window to build, and the program ends as
 // it does when its window cannot be built, saying where it can run instead.
 int main() {
+  platform::holdStandardDescriptors();
   // The fonts are looked up by another process while SDL connects to the desktop.
   platform::FontFace::startLoadingDefaultGuiFace();
   std::string why;
