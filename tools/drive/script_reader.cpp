@@ -1,6 +1,5 @@
 #include "tools/drive/script_reader.h"
 
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -9,48 +8,67 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
-ScriptReader::Result ScriptReader::readUpToLineFeed(std::string& line) {
-  line.clear();
+// Bytes of a line, with any CRs in it; of a line too long only the fact is kept.
+void ScriptReader::take(std::string_view bytes) {
+  for (;;) {
+    const std::size_t cr = bytes.find('\r');
+    const std::string_view piece = bytes.substr(0, cr);
+    if (!piece.empty()) afterCarriageReturn_ = false;
+    if (current_.text.size() + piece.size() > kLongestScriptLine) {
+      current_.tooLong = true;
+      current_.text.clear();
+    } else if (!current_.tooLong) {
+      current_.text += piece;
+    }
+    if (cr == std::string_view::npos) return;
+    endLine();
+    afterCarriageReturn_ = true;
+    bytes.remove_prefix(cr + 1);
+  }
+}
+
+void ScriptReader::endLine() {
+  if (std::exchange(atStart_, false) && current_.text.starts_with(kByteOrderMark)) {
+    current_.text.erase(0, kByteOrderMark.size());
+  }
+  ready_.push_back(std::exchange(current_, Line{}));
+}
+
+void ScriptReader::readOn() {
   char chunk[4096];
   for (;;) {
     script_.getline(chunk, sizeof chunk);
-    const std::streamsize count = script_.gcount();
+    const auto count = std::size_t(script_.gcount());
     if (script_.bad()) {
-      failed_ = true;
-      return Result::failed;
-    }
-    if (!script_.fail()) {  // The chunk ends the line, its LF counted but not stored.
-      if (line.size() <= kLongestScriptLine) line.append(chunk, std::size_t(count - 1));
-      return Result::line;
+      finished_ = failed_ = true;
+      return;
     }
     if (script_.eof()) {  // The last line, without an LF.
-      if (line.size() <= kLongestScriptLine) line.append(chunk, std::size_t(count));
-      return count > 0 || !line.empty() ? Result::line : Result::end;
+      take(std::string_view(chunk, count));
+      if (!current_.text.empty() || current_.tooLong) endLine();
+      finished_ = true;
+      return;
+    }
+    if (!script_.fail()) {  // The chunk ends at an LF, counted but not stored.
+      take(std::string_view(chunk, count - 1));
+      if (!afterCarriageReturn_) endLine();
+      afterCarriageReturn_ = false;
+      return;
     }
     // The chunk is full and the line goes on.
     script_.clear();
-    if (line.size() <= kLongestScriptLine) line.append(chunk, std::size_t(count));
+    take(std::string_view(chunk, count));
   }
 }
 
 ScriptReader::Result ScriptReader::next(std::string& line) {
-  if (!splitLines_.empty()) {
-    line = std::move(splitLines_.front());
-    splitLines_.pop_front();
-    return Result::line;
+  while (ready_.empty()) {
+    if (finished_) return std::exchange(failed_, false) ? Result::failed : Result::end;
+    readOn();
   }
-  if (failed_) return Result::end;
-  const Result result = readUpToLineFeed(line);
-  if (result != Result::line) return result;
-  if (std::exchange(atStart_, false) && line.starts_with(kByteOrderMark)) {
-    line.erase(0, kByteOrderMark.size());
-  }
-  if (line.size() > kLongestScriptLine) return Result::tooLong;
-  if (!line.empty() && line.back() == '\r') line.pop_back();  // CR LF
-  // Every CR left ends a line of its own.
-  for (std::size_t cr = line.rfind('\r'); cr != std::string::npos; cr = line.rfind('\r')) {
-    splitLines_.push_front(line.substr(cr + 1));
-    line.resize(cr);
-  }
+  Line next = std::move(ready_.front());
+  ready_.pop_front();
+  if (next.tooLong) return Result::tooLong;
+  line = std::move(next.text);
   return Result::line;
 }

@@ -4,6 +4,7 @@
 #include <deque>
 #include <istream>
 #include <string>
+#include <string_view>
 
 // The longest script line the driver takes, in bytes: a longer one is refused whole, so that no
 // script can make the driver hold more than this of one line.
@@ -11,7 +12,8 @@ inline constexpr std::size_t kLongestScriptLine = 1 << 20;
 
 // Splits a script into lines as text tools do: a line ends at LF, CR LF or a lone CR, the last
 // one also at the end of the script, and a UTF-8 byte order mark before the first line is
-// skipped.
+// skipped. It reads no further than the end of the line it gives, so lines typed into a pipe are
+// carried out as they come.
 class ScriptReader {
  public:
   explicit ScriptReader(std::istream& script) : script_(script) {}
@@ -25,13 +27,20 @@ class ScriptReader {
   Result next(std::string& line);
 
  private:
-  // The next line as far as LF, with any CRs in it. Of a longer line than kLongestScriptLine a
-  // little more than that is kept, enough to tell it is too long.
-  Result readUpToLineFeed(std::string& line);
+  struct Line {
+    std::string text;
+    bool tooLong = false;
+  };
+  // Reads as far as the next LF or the end of the script.
+  void readOn();
+  void take(std::string_view bytes);
+  void endLine();
 
   std::istream& script_;
+  Line current_;
+  std::deque<Line> ready_;
+  bool afterCarriageReturn_ = false;  // An LF right after a CR ends no line of its own.
   bool atStart_ = true;
-  bool failed_ = false;
-  // The lines after the first of a stretch that lone CRs split.
-  std::deque<std::string> splitLines_;
+  bool finished_ = false;
+  bool failed_ = false;  // Until next() has told of it.
 };
