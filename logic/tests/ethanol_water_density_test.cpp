@@ -47,7 +47,7 @@ const ByMassRow kAwayFrom20Celsius[] = {
 TEST(EthanolWaterDensity, MatchesThePublishedDensitiesByMassAndTemperature) {
   for (const ByMassRow& row : kAwayFrom20Celsius) {
     EXPECT_NEAR(ethanolWaterDensity(row.massFraction, row.celsius), row.density, row.tolerance)
-        << row.massFraction << " by mass at " << row.celsius << " °C";
+        << row.massFraction << " by mass at " << row.celsius << " degrees C";
   }
 }
 
@@ -58,7 +58,7 @@ TEST(EthanolWaterDensity, GivesNaNOutsideTheFormulasRange) {
   } outside[] = {{0.5, -20.5}, {0.5, 40.5}, {-0.01, 20.0}, {1.01, 20.0}, {NAN, 20.0}, {0.5, NAN}};
   for (const auto& row : outside) {
     EXPECT_TRUE(std::isnan(ethanolWaterDensity(row.massFraction, row.celsius)))
-        << row.massFraction << " by mass at " << row.celsius << " °C";
+        << row.massFraction << " by mass at " << row.celsius << " degrees C";
   }
   for (const double strength : {-1.0, 100.5, static_cast<double>(NAN)}) {
     EXPECT_TRUE(std::isnan(massFractionFromStrength(strength))) << strength;
