@@ -65,8 +65,8 @@ double ethanolWaterDensity(double massFraction, double celsius) {
   const std::array<double, 5> mixed = {polynomial(kC1, p) * p, polynomial(kC2, p) * p,
                                        polynomial(kC3, p) * p, polynomial(kC4, p) * p,
                                        polynomial(kC5, p) * p};
-  const double withoutA = polynomial(kB, tau) * tau + polynomial(mixed, tau) * tau;
-  return densityAtStrengthTemperature(p) + withoutA;
+  // Likewise the B and C terms start at τ¹.
+  return densityAtStrengthTemperature(p) + (polynomial(kB, tau) + polynomial(mixed, tau)) * tau;
 }
 
 double strengthFromMassFraction(double massFraction) {
