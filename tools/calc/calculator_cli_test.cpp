@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,6 +41,17 @@ struct Row {
   std::string err;
 };
 
+void expectRuns(std::span<const Row> rows) {
+  for (const Row& row : rows) {
+    std::string name;
+    for (const std::string& arg : row.args) name += arg + " ";
+    const CliRun result = run(row.args);
+    EXPECT_EQ(result.status, row.status) << name;
+    EXPECT_EQ(result.out, row.out) << name;
+    EXPECT_EQ(result.err, row.err) << name;
+  }
+}
+
 TEST(CalculatorCli, WorksOutTheResultForTheTextsAsGiven) {
   const Row rows[] = {
       {{}, 0, kMethod1Line, ""},
@@ -66,14 +78,49 @@ TEST(CalculatorCli, WorksOutTheResultForTheTextsAsGiven) {
       // No character filter: text the keyboard could not put into the box counts too.
       {{"--volume", "1e3"}, 0, kMethod1Line, ""},
   };
-  for (const Row& row : rows) {
-    std::string name;
-    for (const std::string& arg : row.args) name += arg + " ";
-    const CliRun result = run(row.args);
-    EXPECT_EQ(result.status, row.status) << name;
-    EXPECT_EQ(result.out, row.out) << name;
-    EXPECT_EQ(result.err, row.err) << name;
-  }
+  expectRuns(rows);
+}
+
+// The published example, from both sides: 500 ml of 95 % diluted, and the 633.33 ml it makes.
+const std::string kContractionPrefix = utf8(u8"考虑混合时的体积收缩（20 °C）：");
+const std::string kContractionLine =
+    kContractionPrefix +
+    utf8(u8"需要添加：147.34 ml（147.08 g）的水，可以得到：633.33 ml的75°酒精\n");
+const std::string kNothingToMixLine =
+    kContractionPrefix + utf8(u8"没有可混合的（体积应为大于0的有限数）\n");
+
+TEST(CalculatorCli, ContractionAddsTheWaterThatReallyGives75AfterTheWindowsSentence) {
+  const Row rows[] = {
+      {{"--contraction", "--method", "2", "--volume", "500", "--strength", "95"},
+       0,
+       kMethod2Line + kContractionLine,
+       ""},
+      {{"--volume", "633.333333", "--contraction"},
+       0,
+       utf8(u8"需要添加浓度为95的酒精体积是：500 ml\n") + kContractionLine,
+       ""},
+      // A too-strong strength is replaced by 95 in the window, but it was refused: no line.
+      {{"--contraction", "--method", "2", "--strength", "101"}, 1, kMethod2Line, kBoxLine},
+      {{"--contraction", "--strength", "74.9"}, 1, kErrorLabel, ""},
+      // Nothing to mix, never a NaN: empty, zero, negative and beyond the single range.
+      {{"--contraction", "--method", "2", "--volume", ""},
+       0,
+       utf8(u8"可以得到：0 ml的75°酒精，需要添加：0 ml的水\n") + kNothingToMixLine,
+       ""},
+      {{"--contraction", "--volume", "0"},
+       0,
+       utf8(u8"需要添加浓度为95的酒精体积是：0 ml\n") + kNothingToMixLine,
+       ""},
+      {{"--contraction", "--method", "2", "--volume", "-500"},
+       0,
+       utf8(u8"可以得到：-633.33 ml的75°酒精，需要添加：-133.33 ml的水\n") + kNothingToMixLine,
+       ""},
+      {{"--contraction", "--method", "2", "--volume", "1e39"},
+       0,
+       utf8(u8"可以得到：1.#INF ml的75°酒精，需要添加：1.#QNAN ml的水\n") + kNothingToMixLine,
+       ""},
+  };
+  expectRuns(rows);
 }
 
 TEST(CalculatorCli, UsageErrorsGiveOneLineAndStatus2) {
@@ -86,6 +133,7 @@ TEST(CalculatorCli, UsageErrorsGiveOneLineAndStatus2) {
       {"--volume", "\xFF"},                // not UTF-8
       {"--strength", "\xE9\x85"},          // UTF-8 cut short
       {"--volume", utf8(u8"\U0001F600")},  // no GBK form
+      {"--contraction=yes"},
   };
   for (const auto& args : rows) {
     const CliRun result = run(args);
@@ -100,7 +148,8 @@ TEST(CalculatorCli, UsageErrorsGiveOneLineAndStatus2) {
 TEST(CalculatorCli, HelpExplainsTheOptions) {
   const CliRun result = run({"--help"});
   EXPECT_EQ(result.status, 0);
-  for (const char* option : {"--method", "--volume", "--strength", "Exit status"}) {
+  for (const char* option :
+       {"--method", "--volume", "--strength", "--contraction", "Exit status"}) {
     EXPECT_NE(result.out.find(option), std::string::npos) << option;
   }
 }
