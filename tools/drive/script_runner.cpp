@@ -1,6 +1,6 @@
 #include "tools/drive/script_runner.h"
 
-#include <vector>
+#include <memory>
 
 #include "charset/gbk_text.h"
 #include "charset/message_text.h"
@@ -22,17 +22,10 @@ POINT centreOf(const RECT& rect) {
 // A window that will not close stops the script's end after this many tries.
 constexpr int kCloseAttemptLimit = 8;
 
-// The bytes of each character of a GBK text: a lead byte takes the byte after it along.
-std::vector<std::string> gbkCharacters(const std::string& gbk) {
-  std::vector<std::string> characters;
-  for (std::size_t at = 0; at < gbk.size();) {
-    const bool pair =
-        charset::isGbkLeadByte(static_cast<unsigned char>(gbk[at])) && at + 1 < gbk.size();
-    const std::size_t length = pair ? 2 : 1;
-    characters.push_back(gbk.substr(at, length));
-    at += length;
-  }
-  return characters;
+// The length of the GBK character at `at`: a lead byte takes the byte after it along.
+std::size_t gbkCharacterLength(const std::string& gbk, std::size_t at) {
+  return charset::isGbkLeadByte(static_cast<unsigned char>(gbk[at])) && at + 1 < gbk.size() ? 2
+                                                                                           : 1;
 }
 
 }  // namespace
@@ -197,10 +190,19 @@ bool ScriptRunner::pressChord(const KeyChord& chord) {
 bool ScriptRunner::type(const std::string& text) {
   const auto gbk = charset::utf8ToGbk(text, charset::kRefuseBadText);
   if (!gbk) return fail("the text cannot be written in GBK");
-  for (const std::string& character : gbkCharacters(*gbk)) {
-    queueInput([this, character] { input_.typeCharacter(character); });
-  }
-  return !gbk->empty();
+  if (gbk->empty()) return false;
+  typeFrom(std::make_shared<const std::string>(std::move(*gbk)), 0);
+  return true;
+}
+
+// One character is typed, and its event queues the next: however long the text, the queue holds
+// one event for it.
+void ScriptRunner::typeFrom(std::shared_ptr<const std::string> gbk, std::size_t at) {
+  queueInput([this, gbk = std::move(gbk), at] {
+    const std::size_t length = gbkCharacterLength(*gbk, at);
+    input_.typeCharacter(gbk->substr(at, length));
+    if (at + length < gbk->size()) typeFrom(gbk, at + length);
+  });
 }
 
 bool ScriptRunner::paste(const std::string& text) {

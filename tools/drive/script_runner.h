@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -48,6 +49,7 @@ class ScriptRunner {
   bool clickInWindow(int x, int y);
   bool pressChord(const KeyChord& chord);
   bool type(const std::string& text);
+  void typeFrom(std::shared_ptr<const std::string> gbk, std::size_t at);
   bool paste(const std::string& text);
   bool writeShot(const std::string& file);
   bool closeFrontWindow();
