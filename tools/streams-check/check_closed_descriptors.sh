@@ -1,6 +1,6 @@
 #!/bin/sh
 # Our programs started with standard input, output or error closed, and with an output that
-# cannot take anything (/dev/full). A program that opened a file on a closed standard descriptor
+# cannot take anything (/dev/full); the window also without a desktop, told a hostile driver name. A program that opened a file on a closed standard descriptor
 # would read its script from it or write its output into it: the font it keeps open, say. Each
 # run is given fontconfig's configuration of our own, whose only font is a copy of the bitmap
 # font, so that the machine's fonts are never at risk, and the copy must come out unchanged.
@@ -107,6 +107,16 @@ $cannot" full "$drive"
 # on /dev/null, not on the font or the connection to the X server. Esc closes it with status 0.
 check_window() {
   program=$1
+  # Without a desktop it says why in one line, where a driver's name from the environment comes
+  # escaped: a terminal must not take it for a command.
+  env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER="$(printf 'x11\033]0;x\007')" "$program" \
+    2>"$work/said"
+  status=$?
+  [ "$status" = 255 ] || fail "without a desktop: status $status, not 255"
+  [ "$(wc -l <"$work/said")" = 1 ] || fail "without a desktop it said: $(cat "$work/said")"
+  if tr -d '\n' <"$work/said" | LC_ALL=C grep -q '[[:cntrl:]]'; then
+    fail "without a desktop it wrote control bytes: $(od -c "$work/said" | head -3)"
+  fi
   start_xvfb || { echo "FAILED: no X server"; exit 1; }
   extra_cleanup='kill $program_pid 2>/dev/null'
   for descriptor in 0 1 2; do
