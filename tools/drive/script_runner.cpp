@@ -188,7 +188,7 @@ bool ScriptRunner::pressChord(const KeyChord& chord) {
 }
 
 bool ScriptRunner::type(const std::string& text) {
-  const auto gbk = charset::utf8ToGbk(text, charset::kRefuseBadText);
+  auto gbk = charset::utf8ToGbk(text, charset::kRefuseBadText);
   if (!gbk) return fail("the text cannot be written in GBK");
   if (gbk->empty()) return false;
   typeFrom(std::make_shared<const std::string>(std::move(*gbk)), 0);
@@ -206,9 +206,9 @@ void ScriptRunner::typeFrom(std::shared_ptr<const std::string> gbk, std::size_t 
 }
 
 bool ScriptRunner::paste(const std::string& text) {
-  const auto gbk = charset::utf8ToGbk(text, charset::kRefuseBadText);
+  auto gbk = charset::utf8ToGbk(text, charset::kRefuseBadText);
   if (!gbk) return fail("the text cannot be written in GBK");
-  queueInput([this, clip = *gbk] { input_.putOnClipboard(clip); });
+  queueInput([this, clip = std::move(*gbk)] { input_.putOnClipboard(clip); });
   return pressChord({{VK_CONTROL}, 'V'});
 }
 
