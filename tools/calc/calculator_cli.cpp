@@ -4,6 +4,7 @@
 #include <string>
 
 #include "charset/gbk_text.h"
+#include "charset/message_text.h"
 #include "logic/concentration_check.h"
 #include "logic/memory_window_model.h"
 #include "logic/text_to_float.h"
@@ -43,7 +44,8 @@ constexpr char kHelp[] =
     "--contraction adds a line with the water worked out from the densities of the\n"
     "mixtures, in ml and in g, and the volume obtained, at 20 degrees Celsius (none for a\n"
     "refused strength): 147.34 ml (147.08 g) of water for the 500 ml make 633.33 ml of 75 %.\n"
-    "Exit status: 0 strength accepted, 1 strength refused, 2 usage error.\n";
+    "Exit status: 0 strength accepted, 1 strength refused, 2 usage error, 3 the output could\n"
+    "not be written.\n";
 
 struct Request {
   int method = 1;
@@ -57,11 +59,13 @@ struct UsageError {
   std::string message;
 };
 
-// Splits "--name=value" or takes the value from the next argument.
+// Splits "--name=value" or takes the value from the next argument. An option after the name
+// means its value was left out ("--volume --method 2"); a value that starts with "--" can still
+// be given as "--volume=--5".
 std::optional<std::string_view> takeValue(std::span<const std::string_view> args, std::size_t& i,
                                           std::string_view inlineValue, bool hasInline) {
   if (hasInline) return inlineValue;
-  if (i + 1 >= args.size()) return std::nullopt;
+  if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return std::nullopt;
   return args[++i];
 }
 
@@ -72,6 +76,7 @@ std::optional<UsageError> parse(std::span<const std::string_view> args, Request&
     const std::string_view name = arg.substr(0, equals);
     const bool hasInline = equals != std::string_view::npos;
     if (name == "--help" || name == "-h") {
+      if (hasInline) return UsageError{std::string(name) + " takes no value"};
       request.help = true;
       continue;
     }
@@ -81,7 +86,7 @@ std::optional<UsageError> parse(std::span<const std::string_view> args, Request&
       continue;
     }
     if (name != "--method" && name != "--volume" && name != "--strength") {
-      return UsageError{"unknown argument '" + std::string(name) + "' (try --help)"};
+      return UsageError{"unknown argument " + charset::quotedForMessage(name) + " (try --help)"};
     }
     const auto value = takeValue(args, i, hasInline ? arg.substr(equals + 1) : "", hasInline);
     if (!value) return UsageError{std::string(name) + " needs a value"};
@@ -95,6 +100,13 @@ std::optional<UsageError> parse(std::span<const std::string_view> args, Request&
     (name == "--volume" ? request.volume : request.strength) = std::move(gbk);
   }
   return std::nullopt;
+}
+
+// A result that could not be written (a full disk, a closed output) is a failure, not a success.
+int checkWritten(std::ostream& out, std::ostream& err, int status) {
+  if (out.flush()) return status;
+  err << kProgram << ": cannot write to standard output\n";
+  return kOutputError;
 }
 
 UnitNumber volumeBox(int method) {
@@ -115,7 +127,7 @@ int runCalculatorCli(std::span<const std::string_view> args, std::ostream& out, 
   }
   if (request.help) {
     out << kHelp;
-    return kStrengthAccepted;
+    return checkWritten(out, err, kStrengthAccepted);
   }
   MemoryWindowModel model;
   model.create();
@@ -142,5 +154,5 @@ int runCalculatorCli(std::span<const std::string_view> args, std::ostream& out, 
     err << charset::gbkToUtf8(box.title, charset::kReplaceWithReplacementCharacter) << ' '
         << charset::gbkToUtf8(box.text, charset::kReplaceWithReplacementCharacter) << '\n';
   }
-  return refused ? kStrengthRefused : kStrengthAccepted;
+  return checkWritten(out, err, refused ? kStrengthRefused : kStrengthAccepted);
 }
