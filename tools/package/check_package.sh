@@ -29,8 +29,8 @@ done
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
-for file in usr/bin/alcohol75 usr/bin/alcohol75-calc usr/share/applications/alcohol75.desktop \
-            usr/share/icons/hicolor/48x48/apps/alcohol75.png; do
+for file in usr/bin/alcohol75 usr/bin/alcohol75-calc usr/libexec/alcohol75/alcohol75-font-lookup \
+            usr/share/applications/alcohol75.desktop usr/share/icons/hicolor/48x48/apps/alcohol75.png; do
   [ -s "$root/$file" ] || { echo "the package lacks /$file"; fail=1; }
 done
 

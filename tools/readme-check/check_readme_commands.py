@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""Keeps the README's commands true.
+
+Finds every command the README shows: the lines of its ```sh blocks, the "$ " lines of its other
+blocks (with the output shown under them) and the inline code that runs one of our scripts or
+programs. Each must have a row in COMMANDS, and each row a command the README still shows. Then,
+in a scratch project root whose build/ is this build, with the build's alcohol75-calc on PATH as
+after the install:
+- every script or program of ours that a command starts is there, executable, and its --help
+  ends with status 0 and names every option the command gives it;
+- every path under build/ or tools/ that a command names is there, unless the row says it makes it;
+- the rows marked RUN are run as written and must end with status 0 and print what the README
+  shows under them. The others are left to the tests named in their row, or to people: too long,
+  or they write outside the build.
+"""
+
+import argparse
+import os
+import re
+import shlex
+import subprocess
+import sys
+import tempfile
+import time
+
+RUN = "run"
+
+
+class Row:
+    def __init__(self, command, how, makes=()):
+        self.command = command
+        self.how = how  # RUN, or why it is not run here
+        self.makes = makes  # paths the command makes, which need not be there before
+
+
+COMMANDS = [
+    Row("tools/install-deps.sh && cmake -S . -B build && cmake --build build -j2 && "
+        "build/frontend/alcohol75", "the set-up: the build this test is part of"),
+    Row("tools/install-deps.sh && cmake -S . -B build && cmake --build build -j2 && "
+        "ctest --test-dir build --output-on-failure -j2", "the set-up: .ci/run runs it"),
+    Row("tools/install-deps.sh", "named in the text; the set-up runs it"),
+    Row("cmake --build build -j2 && (cd build && cpack -G DEB)", "test debian-package",
+        makes=("build/alcohol75_1.0.0_amd64.deb",)),
+    Row("apt install ./build/alcohol75_1.0.0_amd64.deb", "installs into the system",
+        makes=("build/alcohol75_1.0.0_amd64.deb",)),
+    Row("cmake -S . -B build-windows --toolchain cmake/mingw-w64-i686.cmake "
+        "-DCMAKE_BUILD_TYPE=Release && cmake --build build-windows -j2",
+        "test windows-program-file, in build/windows-build"),
+    Row("sh tools/wine/make_prefix.sh ~/.alcohol75-wine", "writes into the home directory; "
+        "test wine.prefix"),
+    Row("WINEPREFIX=~/.alcohol75-wine LANG=zh_CN.UTF-8 wine build-windows/frontend/alcohol75.exe",
+        "opens a window until it is closed; test paint-regions.wine"),
+    Row("tools/wine/make_prefix.sh", "named in the text; shown with its argument too"),
+    Row("tools/wine/make_prefix.sh $PWD/build/wine-prefix", "test wine.prefix",
+        makes=("build/wine-prefix",)),
+    Row("echo dump | tools/wine/run_in_wine.sh $PWD/build/wine-prefix 1024x768 "
+        "build/windows-build/tools/drive/alcohol75-drive.exe --trace",
+        "the driver tests under Wine", makes=("build/wine-prefix",)),
+    Row("cmake --install build --prefix ~/.local", "writes into the home directory"),
+    Row("alcohol75-calc [--method 1|2] [--volume TEXT] [--strength TEXT]", "a synopsis"),
+    Row("alcohol75-calc --method 2 --volume 500", RUN),
+    Row("alcohol75-calc --help", RUN),
+    Row("build/tools/verify/alcohol75-verify --threads 2", "20 minutes; test "
+        "float-to-text.exact-reference-sample runs a sample"),
+    Row("build/tools/bench/alcohol75-bench", RUN),
+    Row("tools/sanitize/run.sh", "the whole suite again, under the sanitizers"),
+    Row("cmake --build build --target docs-pictures", "writes into docs/"),
+    Row("tools/bench/typing_cost.sh build/tools/drive/alcohol75-drive", RUN),
+    Row("cmake --build build --target peer-bench", "minutes of measuring"),
+    Row("tools/desktop-check/peer_bench.sh build/frontend/alcohol75 "
+        "build/tools/desktop-check/bare-sdl-window build/tools/desktop-check/desktop-bench 3",
+        "a minute of measuring"),
+    Row("tools/desktop-check/idle_cpu.sh build/frontend/alcohol75", RUN),
+    Row("tools/close-stress/close_stress.sh [--cycles N] [--load K] [--wm] [--display :N] "
+        "build/tools/close-stress/close-cycles build/frontend/alcohol75",
+        "a synopsis; test close-stress runs it with 5 cycles"),
+]
+
+# Programs of ours that take no options: the window ignores its command line, as on Windows.
+NO_OPTIONS = {"build/frontend/alcohol75"}
+# "1|2" in a synopsis is no pipe.
+SHELL_OPERATORS = re.compile(r"&&|\|\||\s\|\s|[;()]")
+OUR_PATH = re.compile(r"^(?:\./)?(?:\$PWD/)?((?:build|tools)/\S*)$")
+
+
+def readme_commands(text):
+    """The commands the README shows, as {command: expected output or None}."""
+    commands = {}
+    outside = []
+    for block in re.split(r"^```", text, flags=re.M)[1::2]:
+        language, _, body = block.partition("\n")
+        if language.strip() == "sh":
+            for line in body.splitlines():
+                if line.strip():
+                    commands[line.strip()] = None
+        else:
+            for shown in re.split(r"^\$ ", body, flags=re.M)[1:]:
+                command, _, output = shown.partition("\n")
+                commands[command.strip()] = output
+    for part in re.split(r"^```.*?^```", text, flags=re.M | re.S):
+        outside.append(part)
+    for span in re.findall(r"`([^`]+)`", "\n".join(outside)):
+        words = span.split()
+        if not words or span.endswith("/"):
+            continue
+        first = words[0]
+        ours = first.startswith(("tools/", "build/")) or first.startswith("alcohol75-")
+        tool = first in ("cmake", "cpack", "ctest", "apt", "sh", "wine")
+        if (ours or tool) and (len(words) > 1 or first.endswith(".sh") or is_program(first)):
+            commands[" ".join(words)] = None
+    return commands
+
+
+def is_program(path):
+    return os.path.isfile(path) and os.access(path, os.X_OK)
+
+
+def simple_commands(command):
+    """The words of each simple command, without the VAR=value words before the program."""
+    for part in SHELL_OPERATORS.split(command):
+        words = shlex.split(part)
+        while words and re.match(r"^\w+=", words[0]):
+            words.pop(0)
+        if words:
+            yield words
+
+
+def our_program(words):
+    """The path of our script or program that WORDS start, its arguments and whether it is
+    started through sh; or None."""
+    through_sh = words[0] == "sh"
+    if through_sh:
+        words = words[1:]
+    if not words:
+        return None
+    name = words[0]
+    if OUR_PATH.match(name) or (name.startswith("alcohol75-") and not through_sh):
+        return name, words[1:], through_sh
+    return None
+
+
+def options_for(arguments):
+    """The --options given to the program: those before the first path of ours among its
+    arguments (a program it is handed takes the rest). Brackets of a synopsis are left out."""
+    options = []
+    for word in arguments:
+        if OUR_PATH.match(word):
+            break
+        if word.lstrip("[").startswith("--"):
+            options.append(word.lstrip("[").rstrip("]").split("=")[0])
+    return options
+
+
+def resolve(name, root):
+    if "/" in name:
+        return os.path.join(root, re.sub(r"^(\./|\$PWD/)", "", name))
+    for folder in os.environ["PATH"].split(os.pathsep):
+        if is_program(os.path.join(folder, name)):
+            return os.path.join(folder, name)
+    return None
+
+
+def check_programs(row, root, failures):
+    for words in simple_commands(row.command):
+        found = our_program(words)
+        if found is None:
+            continue
+        name, arguments, through_sh = found
+        path = resolve(name, root)
+        if path is None or not os.path.isfile(path):
+            failures.append("%s: %s is not there" % (row.command, name))
+            continue
+        if not through_sh and not os.access(path, os.X_OK):
+            failures.append("%s: %s is not executable" % (row.command, name))
+        if name in NO_OPTIONS or name.endswith(".exe"):
+            continue
+        starter = ["sh", path] if through_sh else [path]
+        helped = subprocess.run(starter + ["--help"], cwd=root, stdin=subprocess.DEVNULL,
+                                capture_output=True, text=True, timeout=120)
+        if helped.returncode != 0:
+            failures.append("%s --help: status %d" % (name, helped.returncode))
+        for option in options_for(arguments):
+            if option not in helped.stdout:
+                failures.append("%s --help does not name %s" % (name, option))
+
+
+def check_paths(row, root, failures):
+    for words in simple_commands(row.command):
+        for word in words:
+            match = OUR_PATH.match(word)
+            if not match or any(match.group(1).startswith(made) for made in row.makes):
+                continue
+            if not os.path.exists(os.path.join(root, match.group(1))):
+                failures.append("%s: %s is not there" % (row.command, word))
+
+
+def run_row(row, expected, root, failures):
+    start = time.monotonic()
+    result = subprocess.run(["sh", "-c", row.command], cwd=root, stdin=subprocess.DEVNULL,
+                            capture_output=True, text=True, timeout=600)
+    print("$ %s\n(status %d after %.1f s)" % (row.command, result.returncode,
+                                              time.monotonic() - start))
+    sys.stdout.write(result.stdout[-2000:] + result.stderr[-2000:])
+    if result.returncode != 0:
+        failures.append("%s: status %d" % (row.command, result.returncode))
+    if expected is not None and result.stdout != expected:
+        failures.append("%s printed %r, the README shows %r" % (row.command, result.stdout,
+                                                                 expected))
+
+
+def scratch_root(source, build, folder):
+    """A project root of links to the source, whose build/ is this build."""
+    for name in os.listdir(source):
+        if not name.startswith("build") and name != ".git":
+            os.symlink(os.path.join(source, name), os.path.join(folder, name))
+    os.symlink(build, os.path.join(folder, "build"))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source", required=True)
+    parser.add_argument("--build", required=True)
+    parser.add_argument("--calc-folder", required=True, help="where alcohol75-calc was built")
+    arguments = parser.parse_args()
+    with open(os.path.join(arguments.source, "README.md"), encoding="utf-8") as file:
+        text = file.read()
+    os.environ["PATH"] = arguments.calc_folder + os.pathsep + os.environ["PATH"]
+    failures = []
+    with tempfile.TemporaryDirectory() as root:
+        scratch_root(arguments.source, arguments.build, root)
+        old = os.getcwd()
+        os.chdir(root)
+        shown = readme_commands(text)
+        os.chdir(old)
+        rows = {row.command: row for row in COMMANDS}
+        failures += ["the README shows a command without a row: " + c for c in shown
+                     if c not in rows]
+        failures += ["a row for a command the README does not show: " + c for c in rows
+                     if c not in shown]
+        for row in COMMANDS:
+            check_programs(row, root, failures)
+            check_paths(row, root, failures)
+            if row.how == RUN:
+                run_row(row, shown.get(row.command), root, failures)
+    for failure in failures:
+        print("FAILED: " + failure)
+    print("%d commands, %d run, %d failures" % (len(COMMANDS), sum(r.how == RUN for r in COMMANDS),
+                                               len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
