@@ -19,6 +19,10 @@ fail=0
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+description=$(dpkg-deb -f "$deb" Description)
+echo "Description: $description"
+# A description given to CMake as several strings comes out with ";" where they were joined.
+if echo "$description" | grep -q '^ *;'; then echo "the Description holds a stray ';'"; fail=1; fi
 # libpng is not among them: the installed programs write no PNG (FreeType brings it along).
 for library in libsdl2 libfreetype libfontconfig fonts-wqy-zenhei; do
   case "$depends" in
