@@ -18,6 +18,7 @@ import argparse
 import os
 import re
 import shlex
+import signal
 import subprocess
 import sys
 import tempfile
@@ -62,7 +63,7 @@ COMMANDS = [
     Row("alcohol75-calc --help", RUN),
     Row("build/tools/verify/alcohol75-verify --threads 2", "20 minutes; test "
         "float-to-text.exact-reference-sample runs a sample"),
-    Row("build/tools/bench/alcohol75-bench", RUN),
+    Row("build/tools/bench/alcohol75-bench", "a minute of measuring"),
     Row("tools/sanitize/run.sh", "the whole suite again, under the sanitizers"),
     Row("cmake --build build --target docs-pictures", "writes into docs/"),
     Row("tools/bench/typing_cost.sh build/tools/drive/alcohol75-drive", RUN),
@@ -160,6 +161,23 @@ def resolve(name, root):
     return None
 
 
+def run_bounded(command, root, seconds):
+    """Runs COMMAND in ROOT as a process group of its own, which is ended whole when it takes
+    longer than SECONDS (a script that does not know --help may start real work); returns
+    (status, output, errors, seconds taken), status None when it was ended."""
+    start = time.monotonic()
+    process = subprocess.Popen(command, cwd=root, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True, start_new_session=True)
+    try:
+        output, errors = process.communicate(timeout=seconds)
+        status = process.returncode
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        output, errors = process.communicate()
+        status = None
+    return status, output, errors, time.monotonic() - start
+
+
 def check_programs(row, root, failures):
     for words in simple_commands(row.command):
         found = our_program(words)
@@ -172,15 +190,15 @@ def check_programs(row, root, failures):
             continue
         if not through_sh and not os.access(path, os.X_OK):
             failures.append("%s: %s is not executable" % (row.command, name))
+            continue
         if name in NO_OPTIONS or name.endswith(".exe"):
             continue
         starter = ["sh", path] if through_sh else [path]
-        helped = subprocess.run(starter + ["--help"], cwd=root, stdin=subprocess.DEVNULL,
-                                capture_output=True, text=True, timeout=120)
-        if helped.returncode != 0:
-            failures.append("%s --help: status %d" % (name, helped.returncode))
+        status, output, _, _ = run_bounded(starter + ["--help"], root, 30)
+        if status != 0:
+            failures.append("%s --help: status %s" % (name, status))
         for option in options_for(arguments):
-            if option not in helped.stdout:
+            if option not in output:
                 failures.append("%s --help does not name %s" % (name, option))
 
 
@@ -195,17 +213,13 @@ def check_paths(row, root, failures):
 
 
 def run_row(row, expected, root, failures):
-    start = time.monotonic()
-    result = subprocess.run(["sh", "-c", row.command], cwd=root, stdin=subprocess.DEVNULL,
-                            capture_output=True, text=True, timeout=600)
-    print("$ %s\n(status %d after %.1f s)" % (row.command, result.returncode,
-                                              time.monotonic() - start))
-    sys.stdout.write(result.stdout[-2000:] + result.stderr[-2000:])
-    if result.returncode != 0:
-        failures.append("%s: status %d" % (row.command, result.returncode))
-    if expected is not None and result.stdout != expected:
-        failures.append("%s printed %r, the README shows %r" % (row.command, result.stdout,
-                                                                 expected))
+    status, output, errors, seconds = run_bounded(["sh", "-c", row.command], root, 300)
+    print("$ %s\n(status %s after %.1f s)" % (row.command, status, seconds))
+    sys.stdout.write(output[-2000:] + errors[-2000:])
+    if status != 0:
+        failures.append("%s: status %s" % (row.command, status))
+    if expected is not None and output != expected:
+        failures.append("%s printed %r, the README shows %r" % (row.command, output, expected))
 
 
 def scratch_root(source, build, folder):
