@@ -61,6 +61,8 @@ COMMANDS = [
     Row("alcohol75-calc [--method 1|2] [--volume TEXT] [--strength TEXT]", "a synopsis"),
     Row("alcohol75-calc --method 2 --volume 500", RUN),
     Row("alcohol75-calc --help", RUN),
+    Row("alcohol75-calc --contraction --method 2 --volume 500", RUN),
+    Row("alcohol75-calc --contraction", RUN),
     Row("build/tools/verify/alcohol75-verify --threads 2", "20 minutes; test "
         "float-to-text.exact-reference-sample runs a sample"),
     Row("build/tools/bench/alcohol75-bench", "a minute of measuring"),
