@@ -30,8 +30,11 @@ for face in "MS Shell Dlg" "MS Shell Dlg 2" Tahoma SimSun 宋体 NSimSun 新宋�
             "Microsoft YaHei" 微软雅黑; do
   wine reg add "$key" /v "$face" /t REG_SZ /d "WenQuanYi Zen Hei Sharp" /f >/dev/null 2>&1
 done
-# The menu builder stays off whenever the prefix is used, not only while it is made: started along
-# with a program, it would make menu folders in the user's ~/.config and ~/.local.
+# The menu builder stays off whenever the prefix is used, not only while it is made: Wine starts
+# it along with the first program, and it would make menu folders in the user's ~/.config and
+# ~/.local. So it is neither started (no error line about it) nor able to run.
+wine reg delete 'HKLM\Software\Microsoft\Windows\CurrentVersion\RunServices' \
+  /v winemenubuilder /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /t REG_SZ /d "" /f \
   >/dev/null 2>&1
 # The driver clicks close boxes, so Wine draws its windows' frames itself, as Windows does, and
