@@ -24,8 +24,8 @@ constexpr const char* kHelp =
     "  --stride N   checks only every N-th bit pattern (default 1: all 2^32 of them)\n"
     "  --threads N  shares the work among N threads (default 1)\n"
     "  --help       shows this text\n"
-    "The whole sweep takes about 20 minutes with --threads 2 on two free cores, longer on a busy\n"
-    "machine; --stride N takes an N-th of that.\n"
+    "The whole sweep is 2^32 checks of about a microsecond of CPU each: 20 to 50 minutes with\n"
+    "--threads 2 on two cores, as busy as they are; --stride N takes an N-th of that.\n"
     "Exit status: 0 no difference, 1 a difference, 2 usage error, 3 the reference failed its own\n"
     "check.\n";
 
