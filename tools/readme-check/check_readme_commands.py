@@ -86,10 +86,9 @@ SHELL_OPERATORS = re.compile(r"&&|\|\||\s\|\s|[;()]")
 OUR_PATH = re.compile(r"^(?:\./)?(?:\$PWD/)?((?:build|tools)/\S*)$")
 
 
-def readme_commands(text):
+def readme_commands(text, root):
     """The commands the README shows, as {command: expected output or None}."""
     commands = {}
-    outside = []
     for block in re.split(r"^```", text, flags=re.M)[1::2]:
         language, _, body = block.partition("\n")
         if language.strip() == "sh":
@@ -100,16 +99,16 @@ def readme_commands(text):
             for shown in re.split(r"^\$ ", body, flags=re.M)[1:]:
                 command, _, output = shown.partition("\n")
                 commands[command.strip()] = output
-    for part in re.split(r"^```.*?^```", text, flags=re.M | re.S):
-        outside.append(part)
-    for span in re.findall(r"`([^`]+)`", "\n".join(outside)):
+    outside_blocks = re.sub(r"^```.*?^```", "", text, flags=re.M | re.S)
+    for span in re.findall(r"`([^`]+)`", outside_blocks):
         words = span.split()
         if not words or span.endswith("/"):
             continue
         first = words[0]
         ours = first.startswith(("tools/", "build/")) or first.startswith("alcohol75-")
         tool = first in ("cmake", "cpack", "ctest", "apt", "sh", "wine")
-        if (ours or tool) and (len(words) > 1 or first.endswith(".sh") or is_program(first)):
+        program = is_program(os.path.join(root, first))
+        if (ours or tool) and (len(words) > 1 or first.endswith(".sh") or program):
             commands[" ".join(words)] = None
     return commands
 
@@ -244,10 +243,7 @@ def main():
     failures = []
     with tempfile.TemporaryDirectory() as root:
         scratch_root(arguments.source, arguments.build, root)
-        old = os.getcwd()
-        os.chdir(root)
-        shown = readme_commands(text)
-        os.chdir(old)
+        shown = readme_commands(text, root)
         rows = {row.command: row for row in COMMANDS}
         failures += ["the README shows a command without a row: " + c for c in shown
                      if c not in rows]
