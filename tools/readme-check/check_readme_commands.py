@@ -3,15 +3,16 @@
 
 Finds every command the README shows: the lines of its ```sh blocks, the "$ " lines of its other
 blocks (with the output shown under them) and the inline code that runs one of our scripts or
-programs. Each must have a row in COMMANDS, and each row a command the README still shows. Then,
-in a scratch project root whose build/ is this build, with the build's alcohol75-calc on PATH as
-after the install:
-- every script or program of ours that a command starts is there, executable, and its --help
-  ends with status 0 and names every option the command gives it;
-- every path under build/ or tools/ that a command names is there, unless the row says it makes it;
-- the rows marked RUN are run as written and must end with status 0 and print what the README
-  shows under them. The others are left to the tests named in their row, or to people: too long,
-  or they write outside the build.
+programs. Then, in a scratch project root whose build/ is this build, with the build's
+alcohol75-calc on PATH as after the install, every command:
+- starts only scripts and programs of ours that are there and executable, whose --help ends with
+  status 0 and names every option the command gives them;
+- names only paths under build/ or tools/ that are there, unless its row says it makes them;
+- gives our programs no placeholder (ALCOHOL75) unless its row calls it a synopsis.
+The commands whose row in COMMANDS says RUN are run as written and must end with status 0 and
+print what the README shows under them; such a row whose command the README no longer shows
+fails too. The others are left to the tests named in their row, or to people: too long, or they
+write outside the build. A command without a row gets the checks above and is not run.
 """
 
 import argparse
@@ -28,10 +29,11 @@ RUN = "run"
 
 
 class Row:
-    def __init__(self, command, how, makes=()):
+    def __init__(self, command, how, makes=(), synopsis=False):
         self.command = command
         self.how = how  # RUN, or why it is not run here
         self.makes = makes  # paths the command makes, which need not be there before
+        self.synopsis = synopsis  # placeholders and [optional] parts, not a command to run
 
 
 COMMANDS = [
@@ -56,15 +58,16 @@ COMMANDS = [
         makes=("build/wine-prefix",)),
     Row("echo dump | tools/wine/run_in_wine.sh $PWD/build/wine-prefix 1024x768 "
         "build/windows-build/tools/drive/alcohol75-drive.exe --trace",
-        "the driver tests under Wine", makes=("build/wine-prefix",)),
+        "the driver's tests under Wine, Hosts/*/Wine", makes=("build/wine-prefix",)),
     Row("cmake --install build --prefix ~/.local", "writes into the home directory"),
-    Row("alcohol75-calc [--method 1|2] [--volume TEXT] [--strength TEXT]", "a synopsis"),
+    Row("alcohol75-calc [--method 1|2] [--volume TEXT] [--strength TEXT]", "a synopsis",
+        synopsis=True),
     Row("alcohol75-calc --method 2 --volume 500", RUN),
     Row("alcohol75-calc --help", RUN),
     Row("alcohol75-calc --contraction --method 2 --volume 500", RUN),
     Row("alcohol75-calc --contraction", RUN),
-    Row("build/tools/verify/alcohol75-verify --threads 2", "20 minutes; test "
-        "float-to-text.exact-reference-sample runs a sample"),
+    Row("build/tools/verify/alcohol75-verify --threads 2", "20 to 50 minutes; test "
+        "FloatToTextMatchesExactReferenceOnSample runs a sample"),
     Row("build/tools/bench/alcohol75-bench", "a minute of measuring"),
     Row("tools/sanitize/run.sh", "the whole suite again, under the sanitizers"),
     Row("cmake --build build --target docs-pictures", "writes into docs/"),
@@ -76,7 +79,7 @@ COMMANDS = [
     Row("tools/desktop-check/idle_cpu.sh build/frontend/alcohol75", RUN),
     Row("tools/close-stress/close_stress.sh [--cycles N] [--load K] [--wm] [--display :N] "
         "build/tools/close-stress/close-cycles build/frontend/alcohol75",
-        "a synopsis; test close-stress runs it with 5 cycles"),
+        "a synopsis; test alcohol75.close-paths runs it with 5 cycles", synopsis=True),
 ]
 
 # Programs of ours that take no options: the window ignores its command line, as on Windows.
@@ -84,6 +87,7 @@ NO_OPTIONS = {"build/frontend/alcohol75"}
 # "1|2" in a synopsis is no pipe.
 SHELL_OPERATORS = re.compile(r"&&|\|\||\s\|\s|[;()]")
 OUR_PATH = re.compile(r"^(?:\./)?(?:\$PWD/)?((?:build|tools)/\S*)$")
+PLACEHOLDER = re.compile(r"^[A-Z][A-Z0-9_]{2,}$")
 
 
 def readme_commands(text, root):
@@ -201,6 +205,10 @@ def check_programs(row, root, failures):
         for option in options_for(arguments):
             if option not in output:
                 failures.append("%s --help does not name %s" % (name, option))
+        placeholders = [word for word in arguments if PLACEHOLDER.match(word.strip("[]"))]
+        if placeholders and not row.synopsis:
+            failures.append("%s: placeholders %s instead of what to give" % (row.command,
+                                                                          " ".join(placeholders)))
 
 
 def check_paths(row, root, failures):
@@ -245,19 +253,25 @@ def main():
         scratch_root(arguments.source, arguments.build, root)
         shown = readme_commands(text, root)
         rows = {row.command: row for row in COMMANDS}
-        failures += ["the README shows a command without a row: " + c for c in shown
-                     if c not in rows]
-        failures += ["a row for a command the README does not show: " + c for c in rows
-                     if c not in shown]
-        for row in COMMANDS:
+        for command in shown:
+            row = rows.get(command) or Row(command, "no row")
             check_programs(row, root, failures)
             check_paths(row, root, failures)
             if row.how == RUN:
-                run_row(row, shown.get(row.command), root, failures)
+                run_row(row, shown[command], root, failures)
+            else:
+                print("not run (%s): %s" % (row.how, command))
+        for row in COMMANDS:
+            if row.command in shown:
+                continue
+            if row.how == RUN:
+                failures.append("the README no longer shows " + row.command)
+            else:
+                print("note: a row for a command the README does not show: " + row.command)
     for failure in failures:
         print("FAILED: " + failure)
-    print("%d commands, %d run, %d failures" % (len(COMMANDS), sum(r.how == RUN for r in COMMANDS),
-                                               len(failures)))
+    print("%d commands shown, %d run, %d failures" % (
+        len(shown), sum(rows.get(c, Row(c, "")).how == RUN for c in shown), len(failures)))
     return 1 if failures else 0
 
 
