@@ -2,7 +2,10 @@
 # Installs, as root on Debian 12, the packages that building and testing need and that are
 # missing, and the zh_CN.UTF-8 locale under which Wine runs the Windows program with code page 936.
 # Does nothing when everything is there already.
+#
+# Usage: tools/install-deps.sh
 set -eu
+. "$(dirname "$0")/script_help.sh" && answer_help 0 "$@"
 
 packages="cmake make g++ clang pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev xfonts-wqy fonts-wqy-zenhei fonts-dejavu-core

@@ -14,11 +14,15 @@
 # medians, and each ratio the median of the rounds' ratios.
 #
 # Usage: peer_bench.sh ALCOHOL75 BARE_SDL_WINDOW DESKTOP_BENCH [LAUNCHES [ROUNDS]]
+#   e.g. tools/desktop-check/peer_bench.sh build/frontend/alcohol75 \
+#          build/tools/desktop-check/bare-sdl-window build/tools/desktop-check/desktop-bench 3
+#
 # The keys (a digit, then Backspace) go to alcohol75's 75° volume box, after a click into it, and
 # only the box is watched for the change; the bare window changes a rectangle of the same place
 # and size; xcalc shows the keys in its display, which is watched. Figures vary with the load of
 # the machine, so ratios come from one run only.
 set -u
+. "$(dirname "$0")/../script_help.sh" && answer_help 3 "$@"
 program=$1
 bare=$2
 bench=$3
