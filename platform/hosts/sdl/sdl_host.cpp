@@ -6,6 +6,7 @@
 
 #include "platform/hosts/host_text.h"
 #include "platform/hosts/input.h"
+#include "platform/hosts/sdl/compose_table.h"
 #include "platform/hosts/sdl/desktop_scale.h"
 #include "platform/hosts/sdl/key_table.h"
 #include "platform/hosts/sdl/x11_errors.h"
@@ -71,6 +72,7 @@ std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
     return nullptr;
   }
   ignoreErrorsForClosedWindows();
+  skipLocaleComposeTable();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     why = SDL_GetError();
     return nullptr;
