@@ -18,8 +18,8 @@
 // peak_kib=" (key_ms is -1 without keys).
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -144,8 +144,8 @@ class DamageWatch {
 
 // The first top-level window mapped after the start, and where it lies on the screen; false when
 // the program ends or shows nothing within ten seconds.
-bool waitForMappedWindow(DamageWatch& screen, pid_t program, Clock::time_point start, Window& mapped,
-                         XRectangle& area) {
+bool waitForMappedWindow(DamageWatch& screen, pid_t program, Clock::time_point start,
+                         Window& mapped, XRectangle& area) {
   while (millisecondsSince(start) < kWindowTimeoutMs) {
     XEvent event;
     if (!screen.next(event, 50)) {
