@@ -29,10 +29,20 @@ bool userHasComposeFile() {
 
 }  // namespace
 
-void skipLocaleComposeTable() {
-  if (userHasComposeFile()) return;
+SkippedLocaleComposeTable::SkippedLocaleComposeTable(bool onX11) {
+  if (!onX11 || userHasComposeFile()) return;
+  if (const char* empty = getenv("XCOMPOSEFILE")) previous_ = empty;
   // An empty table: the input method opens as usual and composes nothing.
-  setenv("XCOMPOSEFILE", "/dev/null", 1);
+  skipped_ = setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
+}
+
+SkippedLocaleComposeTable::~SkippedLocaleComposeTable() {
+  if (!skipped_) return;
+  if (previous_) {
+    setenv("XCOMPOSEFILE", previous_->c_str(), 1);
+  } else {
+    unsetenv("XCOMPOSEFILE");
+  }
 }
 
 }  // namespace platform

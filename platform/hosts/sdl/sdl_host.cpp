@@ -63,6 +63,17 @@ void showWaylandWindows() {
   }
 }
 
+// The X11 driver is the first one SDL tries unless the user named another.
+bool triesX11First() {
+  const char* drivers = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return drivers != nullptr && std::string_view(drivers).starts_with("x11");
+}
+
+bool initVideo() {
+  const SkippedLocaleComposeTable skipped(triesX11First());
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
@@ -72,8 +83,7 @@ std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
     return nullptr;
   }
   ignoreErrorsForClosedWindows();
-  skipLocaleComposeTable();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (!initVideo()) {
     why = SDL_GetError();
     return nullptr;
   }

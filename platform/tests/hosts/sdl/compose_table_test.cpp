@@ -1,4 +1,5 @@
-// The locale's Compose table is skipped only when the user has no Compose file of their own.
+// The locale's Compose table is skipped on X11 only when the user has no Compose file of their
+// own, and only while SDL starts.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -15,21 +16,23 @@ namespace fs = std::filesystem;
 
 struct Row {
   const char* what;
+  bool onX11;
   const char* composeFile;  // XCOMPOSEFILE before, or null for unset
   const char* fileInHome;   // a file made in HOME, or null
   bool configHomeSet;       // XDG_CONFIG_HOME names HOME/elsewhere
-  const char* expected;     // XCOMPOSEFILE after, or null for unset
+  const char* expected;     // XCOMPOSEFILE while SDL starts, or null for unset
 };
 
 constexpr Row kRows[] = {
-    {"nothing of the user's own", nullptr, nullptr, false, "/dev/null"},
-    {"XCOMPOSEFILE set", "/home/u/my-compose", nullptr, false, "/home/u/my-compose"},
-    {"XCOMPOSEFILE empty counts as unset", "", nullptr, false, "/dev/null"},
-    {"~/.XCompose", nullptr, ".XCompose", false, nullptr},
-    {"~/.config/XCompose", nullptr, ".config/XCompose", false, nullptr},
-    {"XCompose in XDG_CONFIG_HOME", nullptr, "elsewhere/XCompose", true, nullptr},
-    {"~/.config/XCompose when XDG_CONFIG_HOME is elsewhere", nullptr, ".config/XCompose", true,
-     "/dev/null"},
+    {"nothing of the user's own", true, nullptr, nullptr, false, "/dev/null"},
+    {"nothing of the user's own, on Wayland", false, nullptr, nullptr, false, nullptr},
+    {"XCOMPOSEFILE set", true, "/home/u/my-compose", nullptr, false, "/home/u/my-compose"},
+    {"XCOMPOSEFILE empty counts as unset", true, "", nullptr, false, "/dev/null"},
+    {"~/.XCompose", true, nullptr, ".XCompose", false, nullptr},
+    {"~/.config/XCompose", true, nullptr, ".config/XCompose", false, nullptr},
+    {"XCompose in XDG_CONFIG_HOME", true, nullptr, "elsewhere/XCompose", true, nullptr},
+    {"~/.config/XCompose when XDG_CONFIG_HOME is elsewhere", true, nullptr, ".config/XCompose",
+     true, "/dev/null"},
 };
 
 // Puts an environment variable back as it was when the test ends.
@@ -76,13 +79,20 @@ TEST(ComposeTable, SkippedOnlyWithoutAComposeFileOfTheUsersOwn) {
     setOrUnset("XDG_CONFIG_HOME", row.configHomeSet ? (dir / "elsewhere").c_str() : nullptr);
     setOrUnset("XCOMPOSEFILE", row.composeFile);
 
-    platform::skipLocaleComposeTable();
-
+    {
+      const platform::SkippedLocaleComposeTable skipped(row.onX11);
+      const char* during = getenv("XCOMPOSEFILE");
+      if (row.expected == nullptr) {
+        EXPECT_EQ(during, nullptr) << row.what;
+      } else {
+        EXPECT_STREQ(during, row.expected) << row.what;
+      }
+    }
     const char* after = getenv("XCOMPOSEFILE");
-    if (row.expected == nullptr) {
-      EXPECT_EQ(after, nullptr) << row.what;
+    if (row.composeFile == nullptr) {
+      EXPECT_EQ(after, nullptr) << row.what << ", afterwards";
     } else {
-      EXPECT_STREQ(after, row.expected) << row.what;
+      EXPECT_STREQ(after, row.composeFile) << row.what << ", afterwards";
     }
     fs::remove_all(dir);
   }
