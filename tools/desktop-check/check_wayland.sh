@@ -5,7 +5,8 @@
 # to 编辑框_浓度1, then a burst of Ctrl+A and 150, which brings up the error box; Esc closes the
 # box and Esc the window, and the program ends with status 0. The window at start, the error box
 # and the window after it must show, pixel for pixel, what the X11 window shows after the same
-# keys on the same X server.
+# keys on the same X server. On weston's headless backend, which has no seat, the program says
+# so in one line and ends with status 255.
 #
 # Usage: check_wayland.sh ALCOHOL75
 # Exits with 77 (skipped) when weston or another tool is missing.
@@ -125,3 +126,22 @@ wait_for_exit "$program_pid"
 [ -s "$work/wayland-program.log" ] && fail "the program said something on Wayland"
 echo "On Wayland the window at start, the error box after a burst of keys and the window after" \
   "it are those of X11, pixel for pixel; Esc ended the program with status 0"
+
+kill "$weston_pid"
+wait "$weston_pid" 2>/dev/null
+weston --backend=headless-backend.so --socket="$socket-seatless" --idle-time=0 \
+  >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 50); do
+  [ -S "$XDG_RUNTIME_DIR/$socket-seatless" ] && break
+  sleep 0.2
+done
+env -u DISPLAY WAYLAND_DISPLAY="$socket-seatless" SDL_VIDEODRIVER=wayland "$program" \
+  2>"$work/wayland-program.log" &
+program_pid=$!
+wait_for_exit "$program_pid"
+[ "$exit_status" = "255" ] ||
+  fail "on a Wayland display without a seat the status is '$exit_status', not 255"
+grep -q "no seat" "$work/wayland-program.log" ||
+  fail "on a Wayland display without a seat the program did not say so"
+echo "On a Wayland display without a seat: $(cat "$work/wayland-program.log")"
