@@ -12,13 +12,9 @@
 # Exits with 77 (skipped) when weston or another tool is missing.
 set -u
 program=$1
-for tool in weston Xvfb xdotool import convert python3; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIPPED: $tool is missing; install the packages weston, xvfb, xdotool, imagemagick, python3"
-    exit 77
-  fi
-done
 . "$(dirname "$0")/xvfb_session.sh"
+skip_without "weston, xvfb, xdotool, imagemagick and python3" weston Xvfb xdotool import convert \
+  python3
 work=$session_dir
 find_picture="$(dirname "$0")/find_picture.py"
 keys_to_error_box="Tab Tab ctrl+a 1 5 0"

@@ -7,6 +7,19 @@ session_dir=$(mktemp -d)
 extra_cleanup=":"
 xvfb_screen=${xvfb_screen:-1024x768x24}
 
+# skip_without "PACKAGES" TOOL...: ends the script as skipped (77) when a tool is missing, naming
+# the packages that bring them.
+skip_without() {
+  packages=$1
+  shift
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIPPED: $tool is missing; install the packages $packages"
+      exit 77
+    fi
+  done
+}
+
 end_session() {
   eval "$extra_cleanup"
   stop_xvfb
