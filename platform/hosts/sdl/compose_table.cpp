@@ -31,7 +31,7 @@ bool userHasComposeFile() {
 
 SkippedLocaleComposeTable::SkippedLocaleComposeTable(bool onX11) {
   if (!onX11 || userHasComposeFile()) return;
-  if (const char* empty = getenv("XCOMPOSEFILE")) previous_ = empty;
+  if (const char* value = getenv("XCOMPOSEFILE")) previous_ = value;
   // An empty table: the input method opens as usual and composes nothing.
   skipped_ = setenv("XCOMPOSEFILE", "/dev/null", 1) == 0;
 }

@@ -13,8 +13,8 @@ namespace platform {
 //
 // A Compose file of the user's own (XCOMPOSEFILE, ~/.XCompose or $XDG_CONFIG_HOME/XCompose) is
 // used as always, and so is an input method server named by XMODIFIERS, which does its own
-// composing. Wayland is left alone: there xkbcommon composes, refuses an empty table and costs
-// little. Made around SDL's start; once it ends, the environment is as it was.
+// composing. Wayland is left alone: xkbcommon, which composes there, refuses an empty table.
+// Made around SDL's start; once it ends, the environment is as it was.
 class SkippedLocaleComposeTable {
  public:
   explicit SkippedLocaleComposeTable(bool onX11);
