@@ -27,22 +27,6 @@ fail() {
   exit 1
 }
 
-# Takes window $1 into $2 until it shows the same picture twice in a row and more than one
-# colour, for up to ten seconds; false if it never does.
-capture_settled() {
-  rm -f "$work/previous.png"
-  for _ in $(seq 50); do
-    if import -window "$1" "$2" 2>/dev/null && [ -f "$work/previous.png" ] &&
-      [ "$(identify -format %k "$2")" -gt 1 ] &&
-      [ "$(compare -metric AE "$2" "$work/previous.png" null: 2>&1)" = "0" ]; then
-      return 0
-    fi
-    [ -f "$2" ] && cp "$2" "$work/previous.png"
-    sleep 0.2
-  done
-  return 1
-}
-
 # A visible window of process $1 other than window $2, waiting up to ten seconds for one.
 other_window() {
   for _ in $(seq 50); do

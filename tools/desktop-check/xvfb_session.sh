@@ -67,6 +67,22 @@ window_of() {
   timeout 10 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1
 }
 
+# Takes window $1 into picture file $2 until it shows the same picture twice in a row and more
+# than one colour, for up to ten seconds; false if it never does.
+capture_settled() {
+  rm -f "$session_dir/previous.png"
+  for _ in $(seq 50); do
+    if import -window "$1" "$2" 2>/dev/null && [ -f "$session_dir/previous.png" ] &&
+      [ "$(identify -format %k "$2")" -gt 1 ] &&
+      [ "$(compare -metric AE "$2" "$session_dir/previous.png" null: 2>&1)" = "0" ]; then
+      return 0
+    fi
+    [ -f "$2" ] && cp "$2" "$session_dir/previous.png"
+    sleep 0.2
+  done
+  return 1
+}
+
 # Waits up to five seconds for a child process to end and sets exit_status to its status, or
 # to "running". It sets a variable rather than printing, since only this shell can wait for it.
 wait_for_exit() {
