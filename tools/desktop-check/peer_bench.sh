@@ -4,9 +4,9 @@
 # and again presenting its whole surface) and xcalc. At 1024x768: first complete picture, the CPU
 # time used until then, key press to the last pixel it changed anywhere in the window (for
 # alcohol75 the result line, repainted after the box) and peak memory, medians of LAUNCHES
-# launches each (default 15), then alcohol75's idle cost over 5 s. Then under a second X server, of
-# 3840x2160, the same again, of which only peak memory goes into the table. Prints a table and
-# the ratios of alcohol75 to the bare window and to xcalc.
+# launches each (default 15), then alcohol75's idle cost over 5 s. Then under a second X server,
+# of 3840x2160, the same again, of which only peak memory goes into the table. Prints a table
+# and the ratios of alcohol75 to the bare window and to xcalc.
 #
 # The launches are made in ROUNDS rounds (default: as many as launches, one launch of each program
 # a round), each of which measures every program in turn: the speed of a shared machine drifts
