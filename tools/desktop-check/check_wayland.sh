@@ -76,8 +76,18 @@ wait_for_exit "$program_pid"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 socket="alcohol75-test-$$"
-printf '[core]\nidle-time=0\n[shell]\nbackground-color=0xff000000\npanel-position=none\nlocking=false\nanimation=none\nstartup-animation=none\nclose-animation=none\nfocus-animation=none\n' \
-  >"$work/weston.ini"
+cat >"$work/weston.ini" <<'END'
+[core]
+idle-time=0
+[shell]
+background-color=0xff000000
+panel-position=none
+locking=false
+animation=none
+startup-animation=none
+close-animation=none
+focus-animation=none
+END
 weston --backend=x11-backend.so --use-pixman --socket="$socket" --width=800 --height=600 \
   --config="$work/weston.ini" --idle-time=0 >"$work/weston.log" 2>&1 &
 weston_pid=$!
