@@ -1,0 +1,130 @@
+// The page's side of the browser host: it unpacks the font before the program starts, shows the
+// program's windows in the canvas, lets the program's thread sleep until an event comes, brings
+// up a touch device's keyboard over an edit box, hands over pastes, and says when the program
+// has ended.
+Module.alcohol75 = (() => {
+  const canvas = () => document.getElementById('screen');
+  const keys = () => document.getElementById('keys');
+  let origin = {x: 0, y: 0};
+  let wakeUp = null;
+  let woken = false;
+
+  // A program pixel is a whole number of device pixels, as many as the screen's density allows
+  // and the page's width has room for; on a screen too narrow even for one, the picture is made
+  // as wide as the page, smoothly.
+  function fit() {
+    const picture = canvas();
+    if (picture.width === 0) return;
+    const density = window.devicePixelRatio || 1;
+    const room = document.documentElement.clientWidth;
+    let factor = Math.max(1, Math.floor(density));
+    while (factor > 1 && picture.width * factor / density > room) factor--;
+    let width = picture.width * factor / density;
+    const whole = width <= room;
+    if (!whole) width = room;
+    picture.style.width = width + 'px';
+    picture.style.height = (picture.height * width / picture.width) + 'px';
+    picture.style.imageRendering = whole ? 'pixelated' : 'auto';
+  }
+
+  function unpackFont() {
+    addRunDependency('font');
+    const text = atob(Module.alcohol75Font);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    new Response(stream).arrayBuffer().then((font) => {
+      FS.mkdir('/fonts');
+      FS.writeFile('/fonts/wenquanyi_9pt.pcf', new Uint8Array(font));
+      removeRunDependency('font');
+    });
+  }
+
+  function hand(name, text) {
+    Module.ccall(name, null, ['string'], [text]);
+  }
+
+  // What a touch keyboard types lands in the hidden field and goes on to the program at once.
+  function listen() {
+    const field = keys();
+    field.addEventListener('beforeinput', (event) => {
+      if (event.inputType === 'deleteContentBackward') {
+        event.preventDefault();
+        Module.ccall('alcohol75PressKey', null, ['number'], [8]);
+      }
+    });
+    field.addEventListener('input', () => {
+      const text = field.value;
+      field.value = '';
+      if (text) hand('alcohol75TypeText', text);
+    });
+    document.addEventListener('paste', (event) => {
+      event.preventDefault();
+      hand('alcohol75Paste', event.clipboardData.getData('text/plain'));
+    });
+    window.addEventListener('resize', fit);
+  }
+
+  function showEnd() {
+    keys().blur();
+    canvas().hidden = true;
+    document.getElementById('closed').hidden = false;
+  }
+
+  Module.preRun = [unpackFont, listen];
+  Module.onExit = showEnd;
+  return {
+    show(rgba, width, height, left, top, title) {
+      const picture = canvas();
+      if (picture.width !== width || picture.height !== height) {
+        picture.width = width;
+        picture.height = height;
+        fit();
+      }
+      if (width > 0 && height > 0) {
+        picture.getContext('2d').putImageData(
+            new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
+      }
+      origin = {x: left, y: top};
+      if (title) document.title = title;
+      if (!document.body.dataset.firstPicture) {
+        document.body.dataset.firstPicture = String(performance.now());
+      }
+      document.body.dataset.pictures = String(Number(document.body.dataset.pictures || 0) + 1);
+    },
+    sleep() {
+      if (woken) {
+        woken = false;
+        return Promise.resolve();
+      }
+      return new Promise((resolve) => { wakeUp = resolve; });
+    },
+    wake() {
+      const resolve = wakeUp;
+      wakeUp = null;
+      if (resolve) resolve(); else woken = true;
+    },
+    screenPoint(clientX, clientY) {
+      const picture = canvas();
+      const place = picture.getBoundingClientRect();
+      if (place.width === 0 || place.height === 0) return {x: 0, y: 0, inside: false};
+      const x = Math.floor((clientX - place.left) * picture.width / place.width);
+      const y = Math.floor((clientY - place.top) * picture.height / place.height);
+      const inside = x >= 0 && y >= 0 && x < picture.width && y < picture.height;
+      return {x: x + origin.x, y: y + origin.y, inside};
+    },
+    offerKeyboard(clientX, clientY, offer) {
+      const field = keys();
+      if (!offer) {
+        if (document.activeElement === field) field.blur();
+        return;
+      }
+      field.style.left = clientX + 'px';
+      field.style.top = clientY + 'px';
+      field.focus({preventScroll: true});
+    },
+    writeClipboard(text) {
+      if (navigator.clipboard) navigator.clipboard.writeText(text).catch(() => {});
+    },
+  };
+})();
