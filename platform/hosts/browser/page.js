@@ -1,7 +1,8 @@
 // The page's side of the browser host: it unpacks the font before the program starts, shows the
 // program's windows in the canvas, lets the program's thread sleep until an event comes, brings
 // up a touch device's keyboard over an edit box, hands over pastes, and says when the program
-// has ended.
+// has ended. The body's data-state says what the program does: "working", "waiting" for the
+// user, or "closed".
 Module.alcohol75 = (() => {
   const canvas = () => document.getElementById('screen');
   const keys = () => document.getElementById('keys');
@@ -63,9 +64,18 @@ Module.alcohol75 = (() => {
       hand('alcohol75Paste', event.clipboardData.getData('text/plain'));
     });
     window.addEventListener('resize', fit);
+    // The program ends by exit(), which unwinds its stack with an ExitStatus exception; when it
+    // ends after a wait for the page, nothing of emscripten's is left to catch it. Its end is
+    // no error.
+    const ended = (event, reason) => {
+      if (reason instanceof ExitStatus) event.preventDefault();
+    };
+    window.addEventListener('error', (event) => ended(event, event.error));
+    window.addEventListener('unhandledrejection', (event) => ended(event, event.reason));
   }
 
   function showEnd() {
+    document.body.dataset.state = 'closed';
     keys().blur();
     canvas().hidden = true;
     document.getElementById('closed').hidden = false;
@@ -97,9 +107,11 @@ Module.alcohol75 = (() => {
         woken = false;
         return Promise.resolve();
       }
+      document.body.dataset.state = 'waiting';
       return new Promise((resolve) => { wakeUp = resolve; });
     },
     wake() {
+      document.body.dataset.state = 'working';
       const resolve = wakeUp;
       wakeUp = null;
       if (resolve) resolve(); else woken = true;
