@@ -96,6 +96,7 @@ struct BinaryValue {
 };
 
 BinaryValue decompose(float magnitude) {
+  // memcpy, as the C++ library of the WebAssembly build has no std::bit_cast.
   std::uint32_t bits = 0;
   static_assert(sizeof bits == sizeof magnitude);
   std::memcpy(&bits, &magnitude, sizeof bits);

@@ -13,9 +13,9 @@
 // beyond it); --exclude leaves out a rectangle of
 // the client area (a window above it); --hyphen asks for a hyphen in the result text. `box` is
 // the client area of the error message box. `centre` prints the client coordinates of the centre
-// of the control that the layout names NAME (UTF-8), for a script to click; `areas` prints every control's
-// name (UTF-8) and client rectangle, one line each: NAME LEFT TOP RIGHT BOTTOM. Exit status 0 when
-// every check holds, 1 when one fails, 2 for a usage error or an unreadable picture.
+// of the control that the layout names NAME (UTF-8), for a script to click; `areas` prints every
+// control's name (UTF-8) and client rectangle, one line each: NAME LEFT TOP RIGHT BOTTOM. Exit
+// status 0 when every check holds, 1 when one fails, 2 for a usage error or an unreadable picture.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>

@@ -14,11 +14,11 @@
 #include "platform/hosts/input.h"
 
 // The page's side of the host lives in its script (page.js); these calls reach it.
-EM_JS(void, showPageWindows, (const std::uint8_t* rgba, int width, int height, int left, int top,
-                              const char* title), {
-  Module.alcohol75.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, left, top,
-                        UTF8ToString(title));
-});
+EM_JS(void, showPageWindows,
+      (const std::uint8_t* rgba, int width, int height, int left, int top, const char* title), {
+        Module.alcohol75.show(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, left,
+                              top, UTF8ToString(title));
+      });
 EM_ASYNC_JS(void, sleepUntilPageEvent, (), { await Module.alcohol75.sleep(); });
 EM_JS(void, wakeProgram, (), { Module.alcohol75.wake(); });
 // The screen point under a point of the page (client coordinates), or false off the picture.
@@ -28,12 +28,10 @@ EM_JS(int, screenPointOfPage, (double clientX, double clientY, int* x, int* y), 
   HEAP32[y >> 2] = point.y;
   return point.inside ? 1 : 0;
 });
-EM_JS(void, offerKeyboard, (double clientX, double clientY, int offer), {
-  Module.alcohol75.offerKeyboard(clientX, clientY, offer != 0);
-});
-EM_JS(void, writePageClipboard, (const char* utf8), {
-  Module.alcohol75.writeClipboard(UTF8ToString(utf8));
-});
+EM_JS(void, offerKeyboard, (double clientX, double clientY, int offer),
+      { Module.alcohol75.offerKeyboard(clientX, clientY, offer != 0); });
+EM_JS(void, writePageClipboard, (const char* utf8),
+      { Module.alcohol75.writeClipboard(UTF8ToString(utf8)); });
 
 namespace platform {
 namespace {
@@ -297,5 +295,4 @@ EMSCRIPTEN_KEEPALIVE void alcohol75Paste(const char* utf8) {
   platform::theHost->paste(platform::programTextOf(utf8));
   wakeProgram();
 }
-
 }

@@ -9,12 +9,12 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Backspace", VK_BACK},  {"Tab", VK_TAB},           {"Enter", VK_RETURN},
-    {"Escape", VK_ESCAPE},   {"Esc", VK_ESCAPE},        {" ", VK_SPACE},
-    {"PageUp", VK_PRIOR},    {"PageDown", VK_NEXT},     {"End", VK_END},
-    {"Home", VK_HOME},       {"ArrowLeft", VK_LEFT},    {"ArrowUp", VK_UP},
-    {"ArrowRight", VK_RIGHT}, {"ArrowDown", VK_DOWN},   {"Insert", VK_INSERT},
-    {"Delete", VK_DELETE},   {"Shift", VK_SHIFT},       {"Control", VK_CONTROL},
+    {"Backspace", VK_BACK},   {"Tab", VK_TAB},        {"Enter", VK_RETURN},
+    {"Escape", VK_ESCAPE},    {"Esc", VK_ESCAPE},     {" ", VK_SPACE},
+    {"PageUp", VK_PRIOR},     {"PageDown", VK_NEXT},  {"End", VK_END},
+    {"Home", VK_HOME},        {"ArrowLeft", VK_LEFT}, {"ArrowUp", VK_UP},
+    {"ArrowRight", VK_RIGHT}, {"ArrowDown", VK_DOWN}, {"Insert", VK_INSERT},
+    {"Delete", VK_DELETE},    {"Shift", VK_SHIFT},    {"Control", VK_CONTROL},
     {"Alt", VK_MENU},
 };
 
@@ -25,9 +25,9 @@ struct PlacedKey {
 };
 
 constexpr PlacedKey kPunctuation[] = {
-    {"Semicolon", VK_OEM_1},  {"Equal", VK_OEM_PLUS},     {"Comma", VK_OEM_COMMA},
-    {"Minus", VK_OEM_MINUS},  {"Period", VK_OEM_PERIOD},  {"Slash", VK_OEM_2},
-    {"Backquote", VK_OEM_3},  {"BracketLeft", VK_OEM_4},  {"Backslash", VK_OEM_5},
+    {"Semicolon", VK_OEM_1},    {"Equal", VK_OEM_PLUS},    {"Comma", VK_OEM_COMMA},
+    {"Minus", VK_OEM_MINUS},    {"Period", VK_OEM_PERIOD}, {"Slash", VK_OEM_2},
+    {"Backquote", VK_OEM_3},    {"BracketLeft", VK_OEM_4}, {"Backslash", VK_OEM_5},
     {"BracketRight", VK_OEM_6}, {"Quote", VK_OEM_7},
 };
 
@@ -77,7 +77,11 @@ std::string_view typedText(const PageKey& key) {
   const std::size_t length = key.key.size();
   if (length == 0 || length > 4) return {};
   const auto lead = static_cast<unsigned char>(key.key[0]);
-  const std::size_t expected = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  const std::size_t expected = lead < 0x80    ? 1
+                               : lead >= 0xF0 ? 4
+                               : lead >= 0xE0 ? 3
+                               : lead >= 0xC0 ? 2
+                                              : 0;
   return expected == length ? key.key : std::string_view{};
 }
 

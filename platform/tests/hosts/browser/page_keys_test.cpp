@@ -33,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{{"Tab", "Tab"}, VK_TAB, ""}, KeyCase{{"Escape", "Escape"}, VK_ESCAPE, ""},
         KeyCase{{"ArrowLeft", "ArrowLeft"}, VK_LEFT, ""},
         KeyCase{{"Backspace", "Backspace"}, VK_BACK, ""},
-        KeyCase{{"Enter", "NumpadEnter"}, VK_RETURN, ""},
-        KeyCase{{" ", "Space"}, VK_SPACE, ""}, KeyCase{{"Control", "ControlLeft"}, VK_CONTROL, ""},
+        KeyCase{{"Enter", "NumpadEnter"}, VK_RETURN, ""}, KeyCase{{" ", "Space"}, VK_SPACE, ""},
+        KeyCase{{"Control", "ControlLeft"}, VK_CONTROL, ""},
         KeyCase{{"F12", "F12"}, BYTE(VK_F1 + 11), ""}, KeyCase{{"F13", "F13"}, 0, ""},
         // Characters go as text, as the layout made them, the keypad's digits too.
         KeyCase{{"5", "Digit5"}, 0, "5"}, KeyCase{{"%", "Digit5"}, 0, "%"},
