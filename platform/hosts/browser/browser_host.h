@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/hosts/headless_host.h"
 #include "platform/hosts/host.h"
 
 namespace platform {
@@ -19,7 +20,9 @@ class BrowserHost final : public Host {
  public:
   BrowserHost();
 
-  SIZE screenSize() const override { return {1024, 768}; }
+  SIZE screenSize() const override {
+    return {HeadlessHost::kDefaultWidth, HeadlessHost::kDefaultHeight};
+  }
   void present(HWND, const RECT&) override { changed_ = true; }
   // Shows what changed, then sleeps until the page has queued input.
   bool waitForInput() override;
