@@ -8,6 +8,7 @@
 - memory once the window is up: the JS heap in use and the WebAssembly memory.
 - key to changed pixels: from a digit's keydown to the canvas holding the new picture, for 20
   digits typed into the volume box (median and largest).
+- idle: the page's script and task time over 5 s without input, from Chromium's own counters.
 Prints figures only; it checks nothing."""
 import os
 import statistics
@@ -50,12 +51,28 @@ def first_picture(path):
         browser.close()
 
 
+def idle_cost(browser, seconds=5):
+    """Script and task seconds that the page spends while nobody uses it."""
+    driver = browser.driver
+    driver.execute_cdp_cmd("Performance.enable", {})
+
+    def counters():
+        metrics = driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+        return {m["name"]: m["value"] for m in metrics}
+
+    before = counters()
+    time.sleep(seconds)
+    after = counters()
+    return {name: after[name] - before[name] for name in ("ScriptDuration", "TaskDuration")}
+
+
 def memory_and_keys(path):
     browser = browser_session.Browser()
     try:
         page = browser_session.Page(browser, path)
         heap, wasm = browser.run(
             "return [performance.memory.usedJSHeapSize, HEAP8.buffer.byteLength];")
+        idle = idle_cost(browser)
         # The volume box of method 1 (the middle of 编辑框_体积2 in the picture), the caret at
         # the end of its text.
         page.click(413, 201)
@@ -73,7 +90,7 @@ def memory_and_keys(path):
         for digit in "12345678901234567890":
             page.keys(digit)
         delays = [t[1] - t[0] for t in browser.run("return window.keyTimes;") if len(t) == 2]
-        return heap, wasm, delays
+        return heap, wasm, delays, idle
     finally:
         browser.close()
 
@@ -101,11 +118,13 @@ def main():
            statistics.median(ratios)))
     print("  page: %s" % " ".join("%.0f" % t for t in pages))
     print("  floor: %s" % " ".join("%.0f" % t for t in floors))
-    heap, wasm, delays = memory_and_keys(page_path)
+    heap, wasm, delays, idle = memory_and_keys(page_path)
     print("memory with the window up: JS heap %.1f MiB, WebAssembly memory %.1f MiB" %
           (heap / 1048576, wasm / 1048576))
     print("key to changed pixels, %d digits: median %.2f ms, largest %.2f ms" %
           (len(delays), statistics.median(delays), max(delays)))
+    print("idle for 5 s: script %.1f ms, tasks %.1f ms" %
+          (idle["ScriptDuration"] * 1000, idle["TaskDuration"] * 1000))
     return 0
 
 
