@@ -125,6 +125,11 @@ class Page:
         self.browser.driver.execute_cdp_cmd("Input.insertText", {"text": text})
         self.settle()
 
+    def delete_backward(self):
+        """A touch keyboard's Backspace: the browser's own deletion in the focused field."""
+        self.browser.run("document.execCommand('delete');")
+        self.settle()
+
     def paste(self, text):
         """Puts the text on the clipboard and presses Ctrl+V."""
         from selenium.webdriver.common.action_chains import ActionChains

@@ -27,6 +27,8 @@ KEYS = {"Tab": "\ue004", "Left": "\ue012", "Right": "\ue014", "Up": "\ue013", "D
 # Scenarios: steps of the driver's script language, plus a few that only the page has:
 #   tap NAME      a touch tap (the driver clicks)
 #   keyboard TEXT text typed on a touch keyboard into the page's field (the driver types)
+#   keyboard-delete  the touch keyboard's Backspace, an editing action in the page's field
+#                 (the driver presses Backspace)
 #   check         the page's picture must equal the driver's picture here
 # A phone scenario runs in a 360 × 640 viewport at 3 device pixels per CSS pixel, with touch.
 SCENARIOS = [
@@ -35,8 +37,8 @@ SCENARIOS = [
      ["click 单选框2", "check", "click 编辑框_体积1", "key End", "key Backspace", "key Backspace",
       "key Backspace", "type 250", "check"]),
     ("method 1 by touch on a phone", True,
-     ["tap 单选框2", "tap 单选框1", "check", "tap 编辑框_浓度1", "key End", "key Backspace",
-      "key Backspace", "keyboard 8a0", "check"]),
+     ["tap 单选框2", "tap 单选框1", "check", "tap 编辑框_浓度1", "key End", "keyboard-delete",
+      "keyboard-delete", "keyboard 8a0", "check"]),
     ("paste", False,
      ["click 编辑框_体积2", "key End", "key Backspace", "key Backspace", "key Backspace",
       "key Backspace", "paste 1e3", "check", "key Backspace", "key Backspace", "key Backspace",
@@ -155,6 +157,8 @@ def driver_script(steps, shots):
             lines.append("click " + argument)
         elif verb == "keyboard":
             lines.append("type " + argument)
+        elif verb == "keyboard-delete":
+            lines.append("key Backspace")
         else:
             lines.append(step)
     return "\n".join(lines) + "\n"
@@ -216,6 +220,8 @@ def run_scenario(checks, browser, page_path, driver, areas, out, scenario):
             page.keys(argument)
         elif verb == "keyboard":
             page.insert_text(argument)
+        elif verb == "keyboard-delete":
+            page.delete_backward()
         elif verb == "paste":
             page.paste(argument)
         else:

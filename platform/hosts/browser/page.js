@@ -46,18 +46,34 @@ Module.alcohol75 = (() => {
   }
 
   // What a touch keyboard types lands in the hidden field and goes on to the program at once.
+  // The field keeps one space before the caret: a touch keyboard's Backspace in an empty field
+  // reaches no page at all. Where the deletion can be cancelled it is, and becomes the key;
+  // where it cannot, the field's lost space tells of it.
+  const kept = ' ';
+  function empty(field) {
+    field.value = kept;
+    field.setSelectionRange(kept.length, kept.length);
+  }
+
   function listen() {
     const field = keys();
+    const backspace = () => Module.ccall('alcohol75PressKey', null, ['number'], [8]);
+    field.addEventListener('focus', () => empty(field));
     field.addEventListener('beforeinput', (event) => {
-      if (event.inputType === 'deleteContentBackward') {
+      if (event.inputType === 'deleteContentBackward' && event.cancelable) {
         event.preventDefault();
-        Module.ccall('alcohol75PressKey', null, ['number'], [8]);
+        backspace();
       }
     });
     field.addEventListener('input', () => {
       const text = field.value;
-      field.value = '';
-      if (text) hand('alcohol75TypeText', text);
+      empty(field);
+      if (text.length < kept.length) {
+        backspace();
+        return;
+      }
+      const typed = text.replace(kept, '');
+      if (typed) hand('alcohol75TypeText', typed);
     });
     document.addEventListener('paste', (event) => {
       event.preventDefault();
