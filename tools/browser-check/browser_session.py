@@ -125,6 +125,17 @@ class Page:
         self.browser.driver.execute_cdp_cmd("Input.insertText", {"text": text})
         self.settle()
 
+    def open_other_tab(self):
+        """Another tab comes to the front: the page loses the focus."""
+        self.tab = self.browser.driver.current_window_handle
+        self.browser.driver.switch_to.new_window("tab")
+
+    def come_back(self):
+        """The other tab is closed and the page is in front again."""
+        self.browser.driver.close()
+        self.browser.driver.switch_to.window(self.tab)
+        self.settle()
+
     def delete_backward(self):
         """A touch keyboard's Backspace: the browser's own deletion in the focused field."""
         self.browser.run("document.execCommand('delete');")

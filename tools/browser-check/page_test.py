@@ -30,6 +30,7 @@ KEYS = {"Tab": "\ue004", "Left": "\ue012", "Right": "\ue014", "Up": "\ue013", "D
 #   keyboard-delete  the touch keyboard's Backspace, an editing action in the page's field
 #                 (the driver presses Backspace)
 #   check         the page's picture must equal the driver's picture here
+#   switch-away, switch-back  another tab of the browser comes to the front, and the page again
 # A phone scenario runs in a 360 × 640 viewport at 3 device pixels per CSS pixel, with touch.
 SCENARIOS = [
     ("start", False, ["check"]),
@@ -47,6 +48,8 @@ SCENARIOS = [
      ["click 编辑框_浓度1", "key End", "type 1", "check", "click OK", "check"]),
     ("strength check by touch", True,
      ["tap 编辑框_浓度1", "key End", "keyboard 1", "check", "tap OK", "check"]),
+    ("another tab and back", False,
+     ["click 编辑框_体积2", "key End", "switch-away", "switch-back", "type 5", "check"]),
     ("Tab order and arrows", False,
      ["click 单选框1", "key Right", "check", "key Tab", "key Tab", "type 7", "check",
       "key Tab", "key Tab", "key Left", "check"]),
@@ -224,6 +227,10 @@ def run_scenario(checks, browser, page_path, driver, areas, out, scenario):
             page.delete_backward()
         elif verb == "paste":
             page.paste(argument)
+        elif verb == "switch-away":
+            page.open_other_tab()
+        elif verb == "switch-back":
+            page.come_back()
         else:
             raise ValueError(step)
     checks.expect(page.state() == "waiting", "%s: the program still runs" % name)
