@@ -303,6 +303,21 @@ def check_endings(checks, browser, page_path):
                   "the button starts the calculator again")
 
 
+def check_old_browser(checks, browser, page_path):
+    """A browser without DecompressionStream cannot unpack the font: the page says so."""
+    print("== a browser too old for the page")
+    driver = browser.driver
+    script = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+        "source": "delete window.DecompressionStream;"})["identifier"]
+    try:
+        driver.get("file://" + os.path.abspath(page_path))
+        told = browser.wait_for("return !document.getElementById('old-browser').hidden;")
+        checks.expect(told, "the page says the browser is too old")
+    finally:
+        driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                               {"identifier": script})
+
+
 def main():
     page_path, driver, paint_check, out = sys.argv[1:5]
     why = browser_session.missing_tools()
@@ -321,6 +336,7 @@ def main():
         phone(browser, False)
         check_fit(checks, browser, page_path)
         check_endings(checks, browser, page_path)
+        check_old_browser(checks, browser, page_path)
         messages = browser.console_messages()
         checks.expect(not messages, "ending: no console message %s" % messages)
     finally:

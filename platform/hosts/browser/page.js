@@ -28,8 +28,13 @@ Module.alcohol75 = (() => {
     picture.style.imageRendering = whole ? 'pixelated' : 'auto';
   }
 
+  // Without the font the program does not start: a browser that cannot unpack it is told so.
   function unpackFont() {
     addRunDependency('font');
+    if (!window.DecompressionStream) {
+      document.getElementById('old-browser').hidden = false;
+      return;
+    }
     const text = atob(Module.alcohol75Font);
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
@@ -116,7 +121,6 @@ Module.alcohol75 = (() => {
       if (!document.body.dataset.firstPicture) {
         document.body.dataset.firstPicture = String(performance.now());
       }
-      document.body.dataset.pictures = String(Number(document.body.dataset.pictures || 0) + 1);
     },
     sleep() {
       if (woken) {
