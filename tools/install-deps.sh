@@ -11,7 +11,8 @@ packages="cmake make g++ clang pkg-config googletest libgtest-dev libgmock-dev l
   libfreetype-dev libfontconfig-dev libpng-dev xfonts-wqy fonts-wqy-zenhei fonts-dejavu-core
   dpkg-dev g++-mingw-w64-i686 binutils-mingw-w64-i686 python3
   libsdl2-dev libwayland-dev libx11-dev libxtst-dev libxdamage-dev xvfb xdotool imagemagick
-  x11-apps x11-utils xfonts-base x11-xserver-utils openbox weston locales wine wine32:i386 wine64"
+  x11-apps x11-utils xfonts-base x11-xserver-utils openbox weston locales wine wine32:i386 wine64
+  emscripten chromium chromium-driver python3-selenium"
 
 missing=""
 for package in $packages; do
