@@ -1,14 +1,16 @@
 #!/bin/sh
 # Our programs started with standard input, output or error closed, and with an output that
-# cannot take anything (/dev/full); the window also without a desktop, told a hostile driver name. A program that opened a file on a closed standard descriptor
-# would read its script from it or write its output into it: the font it keeps open, say. Each
-# run is given fontconfig's configuration of our own, whose only font is a copy of the bitmap
-# font, so that the machine's fonts are never at risk, and the copy must come out unchanged.
+# cannot take anything (/dev/full); the window also without a desktop, told a hostile driver
+# name. A program that opened a file on a closed standard descriptor would read its script from
+# it or write its output into it: the font it keeps open, say. Each run is given fontconfig's
+# configuration of our own, whose only font is a copy of the bitmap font, so that the machine's
+# fonts are never at risk, and the copy must come out unchanged.
 #
 # Usage: check_closed_descriptors.sh tools CALC DRIVE FONT_LOOKUP
 #        check_closed_descriptors.sh window ALCOHOL75
 # Exits with 77 (skipped) when the bitmap font, or for the window Xvfb or xdotool, is missing.
 set -u
+. "$(dirname "$0")/../script_help.sh" && answer_help 2 "$@"
 mode=$1
 shift
 font=/usr/share/fonts/X11/misc/wenquanyi_9pt.pcf
