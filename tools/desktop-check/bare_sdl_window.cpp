@@ -8,6 +8,8 @@
 // The default size is alcohol75's main window's client area.
 #include <SDL.h>
 
+#include "platform/hosts/sdl/x11_errors.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -100,6 +102,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   configureSdl();
+  // As the desktop host does: SDL's wake-up message to a window destroyed at Esc must not end
+  // the program with status 1.
+  platform::ignoreErrorsForClosedWindows();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "bare-sdl-window: %s\n", SDL_GetError());
     return 1;
