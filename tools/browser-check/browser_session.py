@@ -5,6 +5,7 @@ Waits poll for a state of the page; nothing sleeps for a fixed time."""
 import base64
 import os
 import shutil
+import sys
 import tempfile
 
 CHROMIUM = "/usr/bin/chromium"
@@ -13,6 +14,17 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update", "--disable-sync",
          "--window-size=1024,768", "--enable-precise-memory-info"]
+
+
+def answer_help(doc, least):
+    """As a command-line tool does: -h or --help prints the script's description and ends with 0;
+    fewer than `least` arguments print its usage line on standard error and end with 2."""
+    if sys.argv[1:2] in (["-h"], ["--help"]):
+        print(doc)
+        sys.exit(0)
+    if len(sys.argv) - 1 < least:
+        print("usage: " + doc.split(":", 1)[0] + " (--help says more)", file=sys.stderr)
+        sys.exit(2)
 
 
 def missing_tools():

@@ -96,6 +96,7 @@ def memory_and_keys(path):
 
 
 def main():
+    browser_session.answer_help(__doc__, 1)
     page_path = sys.argv[1]
     launches = int(sys.argv[2]) if len(sys.argv) > 2 else 7
     why = browser_session.missing_tools()

@@ -319,6 +319,7 @@ def check_old_browser(checks, browser, page_path):
 
 
 def main():
+    browser_session.answer_help(__doc__, 4)
     page_path, driver, paint_check, out = sys.argv[1:5]
     why = browser_session.missing_tools()
     if why:
