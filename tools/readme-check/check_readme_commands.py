@@ -49,6 +49,11 @@ COMMANDS = [
     Row("cmake -S . -B build-windows --toolchain cmake/mingw-w64-i686.cmake "
         "-DCMAKE_BUILD_TYPE=Release && cmake --build build-windows -j2",
         "test windows-program-file, in build/windows-build"),
+    Row("cmake -S . -B build-web --toolchain cmake/emscripten.cmake && cmake --build build-web -j2",
+        "test web-page.chromium, in build/web-build"),
+    Row("tools/browser-check/page_test.py", "named in the text; test web-page.chromium runs it"),
+    Row("tools/browser-check/page_bench.py build/web-build/alcohol75.html",
+        "a minute of measuring", makes=("build/web-build",)),
     Row("sh tools/wine/make_prefix.sh ~/.alcohol75-wine", "writes into the home directory; "
         "test wine.prefix"),
     Row("WINEPREFIX=~/.alcohol75-wine LANG=zh_CN.UTF-8 wine build-windows/frontend/alcohol75.exe",
