@@ -145,8 +145,8 @@ std::vector<std::string> fontLookupInputs(const std::vector<FontFile>& answer) {
 
 void startFontLookup(std::span<const char* const> families, int pixelSize) {
   if (pending().child >= 0 || pending().cached) return;
-  if (auto cached = readFontLookupCache(fontLookupCachePath(),
-                                        fontLookupKey(families, pixelSize), families.size())) {
+  if (auto cached = readFontLookupCache(fontLookupCachePath(), fontLookupKey(families, pixelSize),
+                                        families.size())) {
     pending().cached = std::move(cached);
     return;
   }

@@ -18,10 +18,18 @@ constexpr off_t kLargestCache = 1 << 20;
 
 // What fontconfig reads to find its configuration, the user's files and the default language,
 // and what the C library reads for the locale.
-const char* const kEnvironment[] = {"FONTCONFIG_FILE", "FONTCONFIG_PATH", "FONTCONFIG_SYSROOT",
-                                    "FC_LANG",         "LC_ALL",          "LC_CTYPE",
-                                    "LC_MESSAGES",     "LANG",            "LANGUAGE",
-                                    "HOME",            "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+const char* const kEnvironment[] = {"FONTCONFIG_FILE",
+                                    "FONTCONFIG_PATH",
+                                    "FONTCONFIG_SYSROOT",
+                                    "FC_LANG",
+                                    "LC_ALL",
+                                    "LC_CTYPE",
+                                    "LC_MESSAGES",
+                                    "LANG",
+                                    "LANGUAGE",
+                                    "HOME",
+                                    "XDG_CONFIG_HOME",
+                                    "XDG_DATA_HOME",
                                     "XDG_CACHE_HOME"};
 
 const char* absoluteVariable(const char* name) {
@@ -33,7 +41,8 @@ const char* absoluteVariable(const char* name) {
 // cannot be told, which matches nothing.
 std::string fileState(const std::string& path) {
   struct stat info {};
-  if (stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR ? "absent" : "unknown";
+  if (stat(path.c_str(), &info) != 0)
+    return errno == ENOENT || errno == ENOTDIR ? "absent" : "unknown";
   return std::to_string(info.st_dev) + ' ' + std::to_string(info.st_ino) + ' ' +
          std::to_string(info.st_mode) + ' ' + std::to_string(info.st_size) + ' ' +
          std::to_string(info.st_mtim.tv_sec) + '.' + std::to_string(info.st_mtim.tv_nsec) + ' ' +
@@ -126,9 +135,10 @@ std::string fontLookupCachePath() {
 }
 
 std::string fontLookupKey(std::span<const char* const> families, int pixelSize) {
-  std::string key = "fontconfig " + std::to_string(FcGetVersion()) + "\nsize " +
-                    std::to_string(pixelSize) + '\n';
-  for (const char* family : families) key += family ? "family " + std::string(family) + '\n' : "any\n";
+  std::string key =
+      "fontconfig " + std::to_string(FcGetVersion()) + "\nsize " + std::to_string(pixelSize) + '\n';
+  for (const char* family : families)
+    key += family ? "family " + std::string(family) + '\n' : "any\n";
   bool relative = false;
   for (const char* name : kEnvironment) {
     const char* value = std::getenv(name);

@@ -49,8 +49,10 @@ class FontLookupCache : public testing::Test {
 
   void TearDown() override {
     for (std::size_t i = 0; i < saved_.size(); ++i) {
-      if (saved_[i]) setenv(kVariables[i], saved_[i]->c_str(), 1);
-      else unsetenv(kVariables[i]);
+      if (saved_[i])
+        setenv(kVariables[i], saved_[i]->c_str(), 1);
+      else
+        unsetenv(kVariables[i]);
     }
     if (!root_.empty()) {
       std::error_code ignored;
@@ -62,7 +64,8 @@ class FontLookupCache : public testing::Test {
   void writeConfig(const fs::path& file, const std::vector<fs::path>& directories) {
     std::ofstream out(file);
     out << "<?xml version=\"1.0\"?>\n<fontconfig>\n";
-    for (const fs::path& directory : directories) out << "  <dir>" << directory.string() << "</dir>\n";
+    for (const fs::path& directory : directories)
+      out << "  <dir>" << directory.string() << "</dir>\n";
     out << "  <cachedir>" << (root_ / "fc-cache").string() << "</cachedir>\n</fontconfig>\n";
   }
 
@@ -82,22 +85,18 @@ class FontLookupCache : public testing::Test {
   // one changed just after, and the lookup program keeps no answer then; the fixture's files
   // are made before the clock moves on.
   void waitTillFilesAreOlderThanTheClock() {
+    const auto later = [](const timespec& a, const timespec& b) {
+      return a.tv_sec != b.tv_sec ? a.tv_sec > b.tv_sec : a.tv_nsec > b.tv_nsec;
+    };
     timespec newest{};
     for (const auto& entry : fs::recursive_directory_iterator(root_)) {
       struct stat info {};
       if (lstat(entry.path().c_str(), &info) != 0) continue;
       for (const timespec& stamp : {info.st_mtim, info.st_ctim}) {
-        if (stamp.tv_sec > newest.tv_sec ||
-            (stamp.tv_sec == newest.tv_sec && stamp.tv_nsec > newest.tv_nsec))
-          newest = stamp;
+        if (later(stamp, newest)) newest = stamp;
       }
     }
-    for (;;) {
-      const timespec now = platform::fileClockNow();
-      if (now.tv_sec > newest.tv_sec || (now.tv_sec == newest.tv_sec && now.tv_nsec > newest.tv_nsec))
-        return;
-      usleep(1000);
-    }
+    while (!later(platform::fileClockNow(), newest)) usleep(1000);
   }
 
   std::string cacheFile() const { return (root_ / "cache/alcohol75/font-lookup").string(); }
@@ -129,7 +128,8 @@ TEST_F(FontLookupCache, AChangeOfFontsOrSettingsMakesTheLookupRunAgain) {
     std::vector<std::string> expected;  // Relative to the fixture's root.
   };
   const std::vector<Change> changes = {
-      {"a font removed", [](FontLookupCache& t) { fs::remove(t.root_ / "fonts/sans.ttf"); },
+      {"a font removed",
+       [](FontLookupCache& t) { fs::remove(t.root_ / "fonts/sans.ttf"); },
        {"", ""}},
       {"a font added in a new directory",
        [](FontLookupCache& t) {

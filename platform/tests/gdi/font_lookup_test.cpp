@@ -16,8 +16,10 @@ class FontLookup : public testing::Test {
     setenv("XDG_CACHE_HOME", "/nonexistent/alcohol75-test-cache", 1);
   }
   void TearDown() override {
-    if (saved_) setenv("XDG_CACHE_HOME", saved_->c_str(), 1);
-    else unsetenv("XDG_CACHE_HOME");
+    if (saved_)
+      setenv("XDG_CACHE_HOME", saved_->c_str(), 1);
+    else
+      unsetenv("XDG_CACHE_HOME");
   }
   std::optional<std::string> saved_;
 };
