@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <utility>
+
+#include "platform/gdi/font_lookup_cache.h"
 
 namespace platform {
 namespace {
@@ -17,6 +20,7 @@ struct PendingLookup {
   pid_t child = -1;
   int answer = -1;  // The reading end of the pipe the child writes to.
   std::size_t families = 0;
+  std::optional<std::vector<FontFile>> cached;  // The answer the cache had: no child then.
 };
 
 PendingLookup& pending() {
@@ -52,6 +56,11 @@ std::string lookupProgramPath() {
   const std::size_t slash = self.rfind('/');
   if (slash == std::string::npos) return {};
   return self.substr(0, slash) + "/../libexec/alcohol75/alcohol75-font-lookup";
+}
+
+void addStrings(std::vector<std::string>& paths, FcStrList* list) {
+  while (const FcChar8* path = FcStrListNext(list)) paths.emplace_back((const char*)path);
+  FcStrListDone(list);
 }
 
 std::string readAll(int descriptor) {
@@ -103,8 +112,44 @@ std::string encodeFontFiles(const std::vector<FontFile>& files) {
   return text;
 }
 
+std::vector<std::string> fontLookupInputs(const std::vector<FontFile>& answer) {
+  std::vector<std::string> paths;
+  // The configuration files and directories read; their directories show files added beside.
+  addStrings(paths, FcConfigGetConfigFiles(nullptr));
+  for (std::size_t i = 0, read = paths.size(); i < read; ++i)
+    paths.push_back(paths[i].substr(0, std::max<std::size_t>(paths[i].rfind('/'), 1)));
+  // The font directories scanned, and those configured that do not exist (yet).
+  addStrings(paths, FcConfigGetFontDirs(nullptr));
+  addStrings(paths, FcConfigGetConfigDirs(nullptr));
+  // The user's own configuration, read when it exists.
+  const char* home = std::getenv("HOME");
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const std::string configHome = config && config[0] == '/' ? std::string(config)
+                                 : home && home[0] == '/'   ? std::string(home) + "/.config"
+                                                            : std::string();
+  if (!configHome.empty()) {
+    paths.push_back(configHome + "/fontconfig/fonts.conf");
+    paths.push_back(configHome + "/fontconfig/conf.d");
+  }
+  if (home != nullptr && home[0] == '/') {
+    paths.push_back(std::string(home) + "/.fonts.conf");
+    paths.push_back(std::string(home) + "/.fonts.conf.d");
+  }
+  for (const FontFile& file : answer) {
+    if (!file.path.empty()) paths.push_back(file.path);
+  }
+  std::sort(paths.begin(), paths.end());
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  return paths;
+}
+
 void startFontLookup(std::span<const char* const> families, int pixelSize) {
-  if (pending().child >= 0) return;
+  if (pending().child >= 0 || pending().cached) return;
+  if (auto cached = readFontLookupCache(fontLookupCachePath(), fontLookupKey(families, pixelSize),
+                                        families.size())) {
+    pending().cached = std::move(cached);
+    return;
+  }
   const std::string program = lookupProgramPath();
   const std::string size = std::to_string(pixelSize);
   std::vector<char*> arguments{const_cast<char*>(program.c_str()), const_cast<char*>(size.c_str())};
@@ -124,11 +169,12 @@ void startFontLookup(std::span<const char* const> families, int pixelSize) {
     close(ends[0]);
     return;
   }
-  pending() = {child, ends[0], families.size()};
+  pending() = {child, ends[0], families.size(), std::nullopt};
 }
 
 std::optional<std::vector<FontFile>> finishFontLookup() {
-  const PendingLookup lookup = std::exchange(pending(), PendingLookup{});
+  PendingLookup lookup = std::exchange(pending(), PendingLookup{});
+  if (lookup.cached) return std::move(lookup.cached);
   if (lookup.child < 0) return std::nullopt;
   const std::string text = readAll(lookup.answer);
   close(lookup.answer);

@@ -2,11 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 namespace {
+
+// The lookup program's answer, not one the user's cache kept: no cache directory to use.
+class FontLookup : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME")) saved_ = cache;
+    setenv("XDG_CACHE_HOME", "/nonexistent/alcohol75-test-cache", 1);
+  }
+  void TearDown() override {
+    if (saved_)
+      setenv("XDG_CACHE_HOME", saved_->c_str(), 1);
+    else
+      unsetenv("XDG_CACHE_HOME");
+  }
+  std::optional<std::string> saved_;
+};
 
 // The child process finds, family by family, the files a lookup in this process finds; a family
 // that is not installed comes back with no file, in its place.
-TEST(FontLookup, ChildProcessAnswersAsTheLookupInProcessDoes) {
+TEST_F(FontLookup, ChildProcessAnswersAsTheLookupInProcessDoes) {
   const char* const families[] = {"WenQuanYi Bitmap Song", "No Such Family Anywhere",
                                   "WenQuanYi Zen Hei", nullptr};
   platform::startFontLookup(families, 12);
@@ -22,7 +42,7 @@ TEST(FontLookup, ChildProcessAnswersAsTheLookupInProcessDoes) {
 }
 
 // Without a lookup under way, or once its answer is taken, there is nothing to wait for.
-TEST(FontLookup, NoAnswerWithoutALookupUnderWay) {
+TEST_F(FontLookup, NoAnswerWithoutALookupUnderWay) {
   EXPECT_FALSE(platform::finishFontLookup().has_value());
   const char* const families[] = {nullptr};
   platform::startFontLookup(families, 12);
