@@ -29,10 +29,13 @@ for face in "MS Shell Dlg" "MS Shell Dlg 2" Tahoma SimSun 宋体 NSimSun 新宋�
 done
 # The driver clicks close boxes, so Wine draws its windows' frames itself, as Windows does, and
 # manages them itself, instead of leaving both to a window manager that the tests do not run (a
-# managed window waits two seconds for one as it closes). alcohol75.exe keeps Wine's defaults.
-for setting in Decorated Managed; do
-  wine reg add 'HKCU\Software\Wine\AppDefaults\alcohol75-drive.exe\X11 Driver' /v $setting \
-    /t REG_SZ /d N /f >/dev/null 2>&1
+# managed window waits two seconds for one as it closes). The API test suite, which opens and
+# closes hundreds of windows, likewise. alcohol75.exe keeps Wine's defaults.
+for program in alcohol75-drive.exe platform_api_tests.exe; do
+  for setting in Decorated Managed; do
+    wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$program\\X11 Driver" /v $setting \
+      /t REG_SZ /d N /f >/dev/null 2>&1
+  done
 done
 wineserver --wait
 echo "$stamp" > "$prefix/.alcohol75-ready"
