@@ -12,8 +12,11 @@ prefix=$1
 stamp=$(cksum < "$0")
 [ "$(cat "$prefix/.alcohol75-ready" 2>/dev/null)" = "$stamp" ] && exit 0
 command -v wine >/dev/null || { echo "make_prefix.sh: wine is not installed" >&2; exit 77; }
-# wineboot wants a display; without one the script runs itself again under a private Xvfb.
-if [ -z "${DISPLAY:-}" ]; then exec xvfb-run --auto-servernum sh "$0" "$@"; fi
+# wineboot wants a display; without one the script starts a private X server for itself.
+if [ -z "${DISPLAY:-}" ]; then
+  . "$(dirname "$0")/../desktop-check/xvfb_session.sh"
+  start_xvfb
+fi
 
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 # Neither Mono nor Gecko: the program needs none, and their installers would wait for an answer.

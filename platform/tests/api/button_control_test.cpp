@@ -102,6 +102,20 @@ TEST_F(ButtonControl, AMouseClickChecksARadioButton) {
   EXPECT_EQ(GetCapture(), nullptr);
 }
 
+// An unchecked automatic radio button that gets the focus otherwise than by the mouse tells its
+// parent it was clicked; a checked one does not.
+TEST_F(ButtonControl, FocusOnAnUncheckedAutoRadioButtonNotifiesAClick) {
+  const HWND first = button("1", BS_AUTORADIOBUTTON | WS_GROUP, {10, 10, 100, 30}, 1);
+  const HWND second = button("2", BS_AUTORADIOBUTTON, {10, 40, 100, 60}, 2);
+  SendMessageA(first, BM_SETCHECK, BST_CHECKED, 0);
+  SetFocus(parent);
+  windows.clear();
+  SetFocus(first);
+  EXPECT_TRUE(clicksFrom().empty());
+  SetFocus(second);
+  EXPECT_EQ(clicksFrom(), std::vector<int>{2});
+}
+
 // Space on the focused button clicks it when the key goes up.
 TEST_F(ButtonControl, SpaceClicksOnRelease) {
   const HWND radio = button("r", BS_AUTORADIOBUTTON, {10, 10, 100, 30}, 5);

@@ -103,6 +103,15 @@ TEST_F(Focus, CaptureChangesAreToldToTheWindowLosingIt) {
   EXPECT_EQ(seen[1].lParam, 0);
 }
 
+// Disabling the window that has the focus takes the focus away; disabling its parent does not.
+TEST_F(Focus, DisablingTakesTheFocusFromTheDisabledWindowOnly) {
+  EnableWindow(first, FALSE);
+  EXPECT_EQ(GetFocus(), firstChild);
+  EnableWindow(first, TRUE);
+  EnableWindow(firstChild, FALSE);
+  EXPECT_EQ(GetFocus(), nullptr);
+}
+
 TEST_F(Focus, EnableWindowSendsWmEnableOnlyOnAChange) {
   EXPECT_FALSE(EnableWindow(second, FALSE)) << "it was enabled";
   EXPECT_TRUE(EnableWindow(second, FALSE)) << "it was disabled";

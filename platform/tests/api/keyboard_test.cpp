@@ -61,7 +61,9 @@ TEST_F(Keyboard, KeyUpsAreTranslatedIntoNothingAndOtherMessagesNot) {
   EXPECT_FALSE(TranslateMessage(&user));
   const MSG character{child, WM_CHAR, 'a', 1, 0, {}};
   // Wine says it translated a WM_CHAR.
-  if (!runningOnWine()) EXPECT_FALSE(TranslateMessage(&character));
+  if (!runningOnWine()) {
+    EXPECT_FALSE(TranslateMessage(&character));
+  }
 }
 
 // Keys typed by the user go to the focus of the moment they are taken; with Shift held, as the

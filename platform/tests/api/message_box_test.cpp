@@ -63,7 +63,9 @@ TEST_F(MessageBoxTest, EscapeAnswersOk) {
   releaseKey(VK_ESCAPE);
   const int answer = MessageBoxA(owner, "text", "title", MB_OK);
   // Wine answers IDCANCEL.
-  if (!runningOnWine()) EXPECT_EQ(answer, IDOK);
+  if (!runningOnWine()) {
+    EXPECT_EQ(answer, IDOK);
+  }
 }
 
 }  // namespace

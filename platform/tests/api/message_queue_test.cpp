@@ -98,14 +98,15 @@ TEST_F(MessageQueue, PostedBeforeQuitBeforeInputBeforePaint) {
 
 // WM_PAINT is not removed by taking it: it comes again until the window is validated.
 TEST_F(MessageQueue, PaintStaysUntilTheWindowIsValidated) {
+  const HWND alone = windows.create(nullptr, WS_POPUP | WS_VISIBLE, {300, 10, 400, 110});
   handleWaitingMessages();
-  InvalidateRect(window, nullptr, FALSE);
+  InvalidateRect(alone, nullptr, FALSE);
   MSG msg;
-  ASSERT_TRUE(PeekMessageA(&msg, window, WM_PAINT, WM_PAINT, PM_REMOVE));
-  ASSERT_TRUE(PeekMessageA(&msg, window, WM_PAINT, WM_PAINT, PM_REMOVE));
-  EXPECT_EQ(msg.hwnd, window);
-  ValidateRect(window, nullptr);
-  EXPECT_FALSE(PeekMessageA(&msg, window, WM_PAINT, WM_PAINT, PM_REMOVE));
+  ASSERT_TRUE(PeekMessageA(&msg, alone, WM_PAINT, WM_PAINT, PM_REMOVE));
+  ASSERT_TRUE(PeekMessageA(&msg, alone, WM_PAINT, WM_PAINT, PM_REMOVE));
+  EXPECT_EQ(msg.hwnd, alone);
+  ValidateRect(alone, nullptr);
+  EXPECT_FALSE(PeekMessageA(&msg, alone, WM_PAINT, WM_PAINT, PM_REMOVE));
 }
 
 TEST_F(MessageQueue, HiddenWindowsGetNoPaint) {

@@ -165,7 +165,9 @@ TEST_F(WindowTree, AnUnknownClassIsRefused) {
                             nullptr, nullptr),
             nullptr);
   // Wine answers ERROR_CLASS_DOES_NOT_EXIST.
-  if (!runningOnWine()) EXPECT_EQ(GetLastError(), DWORD(ERROR_CANNOT_FIND_WND_CLASS));
+  if (!runningOnWine()) {
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_CANNOT_FIND_WND_CLASS));
+  }
 }
 
 }  // namespace
