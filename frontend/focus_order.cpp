@@ -30,7 +30,8 @@ std::vector<NativeControl*> rankedFocusOrder() {
   for (NativeControl& control : nativeControls().controls) {
     if (isFocusEligible(control)) order.push_back(&control);
   }
-  std::ranges::stable_sort(order, ranksBefore);
+  // The classic algorithms: the C++ library of the WebAssembly build has no ranges algorithms.
+  std::stable_sort(order.begin(), order.end(), ranksBefore);
   return order;
 }
 
@@ -40,7 +41,9 @@ NativeControl* firstInFocusOrder() {
 }
 
 NativeControl* stepInFocusOrder(const std::vector<NativeControl*>& order, HWND from, int step) {
-  const auto found = std::ranges::find(order, from, &NativeControl::handle);
+  const auto found = std::find_if(order.begin(), order.end(), [from](const NativeControl* control) {
+    return control->handle == from;
+  });
   if (found == order.end()) return nullptr;
   const auto count = std::ssize(order);
   const auto position = ((found - order.begin()) + step % count + count) % count;

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <compare>
+#include <cstring>
 
 namespace {
 // Exact rounding needs integers of up to 128 bits. The compiler has them on 64-bit targets only;
@@ -95,7 +96,10 @@ struct BinaryValue {
 };
 
 BinaryValue decompose(float magnitude) {
-  const auto bits = std::bit_cast<std::uint32_t>(magnitude);
+  // memcpy, as the C++ library of the WebAssembly build has no std::bit_cast.
+  std::uint32_t bits = 0;
+  static_assert(sizeof bits == sizeof magnitude);
+  std::memcpy(&bits, &magnitude, sizeof bits);
   const std::uint32_t biased = (bits >> 23) & 0xFF;
   const std::uint32_t fraction = bits & 0x7FFFFF;
   if (biased == 0) return {fraction, -149};

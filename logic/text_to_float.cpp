@@ -4,6 +4,7 @@
 #include <cassert>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 #include "logic/fold_full_width.h"
@@ -129,15 +130,17 @@ bool tryExactlyRepresentable(const DecimalNumber& number, double& magnitude) {
 }
 
 // The exact conversion for every other number: the significant digits, cut to kKeptDigits with a
-// sticky digit, are rewritten as "digits e exponent" and handed to the correctly rounding
-// std::from_chars.
+// sticky digit, are rewritten as "digits e exponent" and handed to the C library's strtod, which
+// rounds correctly in every C library the program is built with (glibc, MinGW-w64's own, musl).
+// The text has no decimal point, so the locale's choice of one does not matter, and its value
+// lies well inside the range of doubles, so strtod neither overflows nor underflows.
 double exactMagnitude(const DecimalNumber& number) {
   const std::int64_t leadExponent =
       number.significantDigits - 1 + number.exponent - number.digitsAfterPoint;
   if (leadExponent >= kOverflowLeadExponent) return std::numeric_limits<double>::infinity();
   if (leadExponent <= kUnderflowLeadExponent) return 0.0;
 
-  std::array<char, kKeptDigits + 1 + 1 + std::numeric_limits<int>::digits10 + 2> buffer;
+  std::array<char, kKeptDigits + 1 + 1 + std::numeric_limits<int>::digits10 + 2 + 1> buffer;
   int kept = 0;
   bool sticky = false;
   for (const char byte : number.mantissa) {
@@ -151,10 +154,11 @@ double exactMagnitude(const DecimalNumber& number) {
   if (sticky) buffer[kept++] = '1';
   buffer[kept] = 'e';
   const auto exponent = static_cast<int>(leadExponent - (kept - 1));
-  char* end = std::to_chars(&buffer[kept + 1], buffer.data() + buffer.size(), exponent).ptr;
-  double magnitude = 0.0;
-  [[maybe_unused]] const auto result = std::from_chars(buffer.data(), end, magnitude);
-  assert(result.ec == std::errc{} && result.ptr == end);
+  char* end = std::to_chars(&buffer[kept + 1], buffer.data() + buffer.size() - 1, exponent).ptr;
+  *end = '\0';
+  char* parsedEnd = nullptr;
+  const double magnitude = std::strtod(buffer.data(), &parsedEnd);
+  assert(parsedEnd == end);
   return magnitude;
 }
 

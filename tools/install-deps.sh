@@ -2,13 +2,17 @@
 # Installs, as root on Debian 12, the packages that building and testing need and that are
 # missing, and the zh_CN.UTF-8 locale under which Wine runs the Windows program with code page 936.
 # Does nothing when everything is there already.
+#
+# Usage: tools/install-deps.sh
 set -eu
+. "$(dirname "$0")/script_help.sh" && answer_help 0 "$@"
 
 packages="cmake make g++ clang pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev libpng-dev xfonts-wqy fonts-wqy-zenhei fonts-dejavu-core
   dpkg-dev g++-mingw-w64-i686 binutils-mingw-w64-i686 python3
-  libsdl2-dev libx11-dev libxtst-dev xvfb xdotool imagemagick x11-apps x11-utils xfonts-base
-  x11-xserver-utils openbox locales wine wine32:i386 wine64"
+  libsdl2-dev libwayland-dev libx11-dev libxtst-dev libxdamage-dev xvfb xdotool imagemagick
+  x11-apps x11-utils xfonts-base x11-xserver-utils openbox weston locales wine wine32:i386 wine64
+  emscripten chromium chromium-driver python3-selenium"
 
 missing=""
 for package in $packages; do

@@ -47,13 +47,8 @@ void drawTextLine(const DeviceContext& dc, int x, int top, std::string_view text
       pen += glyph.advance;
       continue;
     }
-    for (int row = 0; row < glyph.height; ++row) {
-      for (int column = 0; column < glyph.width; ++column) {
-        const int coverage = glyph.coverage[std::size_t(row) * glyph.width + column];
-        surface.blend(clip, pen + glyph.left + column, baseline - glyph.top + row, dc.textColor,
-                      coverage);
-      }
-    }
+    surface.blendCoverage(clip, glyphLeft, baseline - glyph.top, glyph.width, glyph.height,
+                          glyph.coverage.data(), dc.textColor);
     pen += glyph.advance;
   }
 }

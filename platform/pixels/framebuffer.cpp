@@ -25,10 +25,14 @@ void Framebuffer::fill(const Region& clip, const RECT& area, COLORREF color) {
   Region parts = clip;
   parts.intersect(area);
   parts.intersect(bounds());
+  // The first row is filled, the others copied from it: a copy of whole rows is what the C
+  // library does fastest.
   for (const RECT& part : parts.rects()) {
-    for (int y = part.top; y < part.bottom; ++y) {
-      std::uint32_t* row = &pixels_[std::size_t(y) * width_];
-      std::fill(row + part.left, row + part.right, value);
+    const std::uint32_t* first = &pixels_[std::size_t(part.top) * width_ + part.left];
+    const std::size_t length = std::size_t(part.right - part.left);
+    std::fill_n(&pixels_[std::size_t(part.top) * width_ + part.left], length, value);
+    for (int y = part.top + 1; y < part.bottom; ++y) {
+      std::copy_n(first, length, &pixels_[std::size_t(y) * width_ + part.left]);
     }
   }
 }
@@ -50,6 +54,26 @@ void Framebuffer::blend(const Region& clip, int x, int y, COLORREF color, int co
   if (!clip.contains(x, y)) return;
   std::uint32_t& target = pixels_[std::size_t(y) * width_ + x];
   target = mix(target, pixelFromColorref(color), std::min(coverage, 255));
+}
+
+// Walks the clip's rectangles, which never overlap, rather than asking the clip about every
+// pixel: a line of text is thousands of pixels.
+void Framebuffer::blendCoverage(const Region& clip, int x, int y, int width, int height,
+                                const unsigned char* coverage, COLORREF color) {
+  const std::uint32_t value = pixelFromColorref(color);
+  const RECT box = intersection({x, y, x + width, y + height}, bounds());
+  for (const RECT& clipPart : clip.rects()) {
+    const RECT part = intersection(clipPart, box);
+    for (int row = part.top; row < part.bottom; ++row) {
+      const unsigned char* from = coverage + std::size_t(row - y) * width;
+      std::uint32_t* to = &pixels_[std::size_t(row) * width_];
+      for (int column = part.left; column < part.right; ++column) {
+        const int amount = from[column - x];
+        if (amount == 0) continue;
+        to[column] = amount >= 255 ? value : mix(to[column], value, amount);
+      }
+    }
+  }
 }
 
 void Framebuffer::drawImage(const Region& clip, int x, int y, int width, int height,

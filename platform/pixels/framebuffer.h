@@ -24,6 +24,10 @@ class Framebuffer {
   void fill(const Region& clip, const RECT& area, COLORREF color);
   // Mixes color into the pixel by coverage (0 leaves it, 255 replaces it).
   void blend(const Region& clip, int x, int y, COLORREF color, int coverage);
+  // Mixes color into a box of pixels with its top-left corner at (x, y), each by its byte of
+  // `coverage` (width × height, row by row): a glyph.
+  void blendCoverage(const Region& clip, int x, int y, int width, int height,
+                     const unsigned char* coverage, COLORREF color);
   // Draws a straight-alpha 0xAARRGGBB image with its top-left corner at (x, y).
   void drawImage(const Region& clip, int x, int y, int width, int height,
                  const std::uint32_t* argb);

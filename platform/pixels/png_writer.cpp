@@ -25,6 +25,14 @@ std::vector<png_byte> rgbRow(const Framebuffer& picture, const RECT& area, int y
   return row;
 }
 
+// A picture that cannot be written is told by the result: libpng's own words on standard error
+// would come as a second message beside the caller's.
+[[noreturn]] void failQuietly(png_structp png, png_const_charp) {
+  png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
 }  // namespace
 
 bool writePng(const std::string& path, const Framebuffer& picture, const RECT& wanted) {
@@ -32,7 +40,8 @@ bool writePng(const std::string& path, const Framebuffer& picture, const RECT& w
   if (rectIsEmpty(area)) return false;
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
   if (!file) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failQuietly, ignoreWarning);
   png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
   if (info == nullptr || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);

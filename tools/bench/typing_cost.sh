@@ -5,6 +5,7 @@
 #
 # Usage: typing_cost.sh ALCOHOL75_DRIVE [N...]   (default N: 1000 2000 4000 8000)
 set -eu
+. "$(dirname "$0")/../script_help.sh" && answer_help 1 "$@"
 drive=$1
 shift
 [ $# -gt 0 ] || set -- 1000 2000 4000 8000

@@ -8,6 +8,7 @@
 inline constexpr int kStrengthAccepted = 0;
 inline constexpr int kStrengthRefused = 1;
 inline constexpr int kUsageError = 2;
+inline constexpr int kOutputError = 3;
 
 // Runs the window's handlers on the in-memory window: the window is created, the method's radio
 // button clicked if it is 2, then the volume and the strength are each set whole, as given (not

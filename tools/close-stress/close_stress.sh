@@ -13,9 +13,11 @@
 #   --display :N  the X server's display number (default: a free one)
 #   --ways        the ways to close, from esc alt-f4 delete-window title-close error-box
 #                 type-ahead click-ahead
+#
 # Exits with 1 when any cycle ended otherwise than with status 0, 77 when Xvfb (or openbox for
 # --wm) is missing.
 set -u
+. "$(dirname "$0")/../script_help.sh" && answer_help 2 "$@"
 cycles=200
 load=0
 wm=no

@@ -14,13 +14,8 @@ program=$1
 drive=$2
 screenshots=${3:-}
 
-for tool in Xvfb xdotool xprop import convert compare; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIPPED: $tool is missing; install the packages xvfb, xdotool, x11-utils and imagemagick"
-    exit 77
-  fi
-done
 . "$(dirname "$0")/xvfb_session.sh"
+skip_without "xvfb, xdotool, x11-utils and imagemagick" Xvfb xdotool xprop import convert compare
 work=$session_dir
 
 # The window as the layout defines it: 535 × 325 with its frame, the client area inside; the

@@ -4,7 +4,9 @@
 # often it woke up (its threads' voluntary context switches).
 #
 # Usage: idle_cpu.sh ALCOHOL75 [SECONDS]
+#   e.g. tools/desktop-check/idle_cpu.sh build/frontend/alcohol75
 set -u
+. "$(dirname "$0")/../script_help.sh" && answer_help 1 "$@"
 program=$1
 seconds=${2:-5}
 . "$(dirname "$0")/xvfb_session.sh"

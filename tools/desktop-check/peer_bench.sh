@@ -1,11 +1,12 @@
 #!/bin/sh
 # alcohol75 beside its peers, each measured by desktop-bench under the same private X server: a
 # bare SDL2 window of the same size (bare-sdl-window, which presents only the changed rectangle,
-# and again presenting its whole surface) and xcalc. At 1024x768: first complete paint, the CPU
-# time used until then, key press to changed pixels and peak memory, medians of LAUNCHES launches
-# each (default 15), then alcohol75's idle cost over 5 s. Then under a second X server, of
-# 3840x2160, the same again, of which only peak memory goes into the table. Prints a table and
-# the ratios of alcohol75 to the bare window and to xcalc.
+# and again presenting its whole surface) and xcalc. At 1024x768: first complete picture, the CPU
+# time used until then, key press to the last pixel it changed anywhere in the window (for
+# alcohol75 the result line, repainted after the box) and peak memory, medians of LAUNCHES
+# launches each (default 15), then alcohol75's idle cost over 5 s. Then under a second X server,
+# of 3840x2160, the same again, of which only peak memory goes into the table. Prints a table
+# and the ratios of alcohol75 to the bare window and to xcalc.
 #
 # The launches are made in ROUNDS rounds (default: as many as launches, one launch of each program
 # a round), each of which measures every program in turn: the speed of a shared machine drifts
@@ -14,11 +15,16 @@
 # medians, and each ratio the median of the rounds' ratios.
 #
 # Usage: peer_bench.sh ALCOHOL75 BARE_SDL_WINDOW DESKTOP_BENCH [LAUNCHES [ROUNDS]]
-# The keys (a digit, then Backspace) go to alcohol75's 75° volume box, after a click into it, and
-# only the box is watched for the change; the bare window changes a rectangle of the same place
-# and size; xcalc shows the keys in its display, which is watched. Figures vary with the load of
-# the machine, so ratios come from one run only.
+#   e.g. tools/desktop-check/peer_bench.sh build/frontend/alcohol75 \
+#          build/tools/desktop-check/bare-sdl-window build/tools/desktop-check/desktop-bench 3
+#
+# Exits with 1 when a program could not be measured, 77 when Xvfb or xdotool is missing.
+# The keys (a digit, then Backspace; the digits are timed) go to alcohol75's 75° volume box, after
+# a click into it; the bare window changes a rectangle of the same place and size; xcalc shows
+# them in its display. Figures vary with the load of the machine, so ratios come from one run
+# only.
 set -u
+. "$(dirname "$0")/../script_help.sh" && answer_help 3 "$@"
 program=$1
 bare=$2
 bench=$3
@@ -27,14 +33,13 @@ rounds=${5:-$launches}
 per_round=$(((launches + rounds - 1) / rounds))
 
 for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing; no figures"; exit 1; }
+  command -v "$tool" >/dev/null 2>&1 || { echo "$tool is missing; no figures"; exit 77; }
 done
 . "$(dirname "$0")/xvfb_session.sh"
 . "$(dirname "$0")/idle_cost.sh"
 results=$session_dir/results
 : >"$results"
 keys="--keys 5,BackSpace"
-volume_box=381,165,58,20
 
 # measure NAME SCREEN BENCH_OPTIONS... -- COMMAND...: runs desktop-bench, shows what it prints and
 # keeps its summary as a line "NAME SCREEN ROUND window=... paint_ms=... ..." in the results.
@@ -53,6 +58,7 @@ measure() {
     cat "$session_dir/out"
     echo "desktop-bench failed (attempt $attempt of 2)"
   done
+  failed=1
 }
 
 # The values of FIELD (e.g. paint_ms) for NAME at SCREEN, as "ROUND VALUE" lines.
@@ -91,14 +97,14 @@ measure_screen() {
   while [ "$round" -le "$rounds" ]; do
     echo
     echo "== X server $DISPLAY, ${screen}x24, round $round of $rounds, $per_round launches of each =="
-    measure alcohol75 "$screen" --click 410,175 $keys --watch "$volume_box" -- "$program"
+    measure alcohol75 "$screen" --click 410,175 $keys -- "$program"
     size=$(values alcohol75 "$screen" window | awk 'NR == 1 { print $2 }')
-    measure bare "$screen" $keys --watch "$volume_box" -- "$bare" --size "${size:-529x296}"
+    measure bare "$screen" $keys -- "$bare" --size "${size:-529x296}"
     [ "$screen" = 1024x768 ] &&
-      measure bare-whole "$screen" $keys --watch "$volume_box" -- "$bare" \
+      measure bare-whole "$screen" $keys -- "$bare" \
         --size "${size:-529x296}" --whole
     if command -v xcalc >/dev/null 2>&1; then
-      measure xcalc "$screen" $keys --watch 0,0,226,60 -- xcalc
+      measure xcalc "$screen" $keys -- xcalc
     else
       echo
       echo "xcalc missing (Debian packages x11-apps and xfonts-base): no comparison with it"
@@ -127,7 +133,7 @@ measure_idle() {
 print_table() {
   echo
   echo "== medians of $rounds rounds of $per_round launches each (noisy: the machine's load varies) =="
-  printf '%-28s %12s %12s %14s %14s %14s\n' "" "first paint" "CPU to it" "key to pixels" \
+  printf '%-28s %12s %12s %14s %14s %14s\n' "" "first picture" "CPU to it" "key to answer" \
     "peak 1024x768" "peak 3840x2160"
   for name in alcohol75 bare bare-whole xcalc; do
     case $name in
@@ -147,13 +153,15 @@ print_table() {
                      mib(small), mib(big) }'
   done
   echo
-  echo "alcohol75 / bare SDL2 window, first paint:        $(ratio_of alcohol75 bare paint_ms)"
-  echo "alcohol75 / bare SDL2 window, CPU to first paint: $(ratio_of alcohol75 bare cpu_ms)"
-  echo "alcohol75 / xcalc, key to pixels:                 $(ratio_of alcohol75 xcalc key_ms)"
+  echo "alcohol75 / bare SDL2 window, first picture:        $(ratio_of alcohol75 bare paint_ms)"
+  echo "alcohol75 / bare SDL2 window, CPU to first picture: $(ratio_of alcohol75 bare cpu_ms)"
+  echo "alcohol75 / xcalc, key to answer:                   $(ratio_of alcohol75 xcalc key_ms)"
   echo "alcohol75 at 1024x768, $idle"
 }
 
 idle="not measured"
+failed=0
 measure_screen 1024x768
 measure_screen 3840x2160
 print_table
+exit "$failed"

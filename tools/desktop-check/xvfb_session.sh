@@ -8,6 +8,19 @@ session_dir=$(mktemp -d)
 extra_cleanup=":"
 xvfb_screen=${xvfb_screen:-1024x768x24}
 
+# skip_without "PACKAGES" TOOL...: ends the script as skipped (77) when a tool is missing, naming
+# the packages that bring them.
+skip_without() {
+  packages=$1
+  shift
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "SKIPPED: $tool is missing; install the packages $packages"
+      exit 77
+    fi
+  done
+}
+
 end_session() {
   eval "$extra_cleanup"
   stop_xvfb
@@ -53,6 +66,22 @@ stop_xvfb() {
 # The id of the first visible window of a process, waiting up to ten seconds for it.
 window_of() {
   timeout 10 xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1
+}
+
+# Takes window $1 into picture file $2 until it shows the same picture twice in a row and more
+# than one colour, for up to ten seconds; false if it never does.
+capture_settled() {
+  rm -f "$session_dir/previous.png"
+  for _ in $(seq 50); do
+    if import -window "$1" "$2" 2>/dev/null && [ -f "$session_dir/previous.png" ] &&
+      [ "$(identify -format %k "$2")" -gt 1 ] &&
+      [ "$(compare -metric AE "$2" "$session_dir/previous.png" null: 2>&1)" = "0" ]; then
+      return 0
+    fi
+    [ -f "$2" ] && cp "$2" "$session_dir/previous.png"
+    sleep 0.2
+  done
+  return 1
 }
 
 # Waits up to five seconds for a child process to end and sets exit_status to its status, or

@@ -3,11 +3,16 @@
 #include <memory>
 
 #include "frontend/program.h"
+#include "platform/process/standard_descriptors.h"
 #include "tools/drive/driver_options.h"
 #include "tools/drive/event_trace.h"
 #include "tools/drive/script_host.h"
 
 int main(int argc, char** argv) {
+  platform::holdStandardDescriptors();
+  // Unhooked from C's streams, a script that cannot be read shows as a failed read, not as its
+  // end; the runner flushes its output itself.
+  std::ios::sync_with_stdio(false);
   DriverOptions options;
   if (!parseDriverOptions(argc, argv, options)) {
     std::cerr << kDriverUsage;

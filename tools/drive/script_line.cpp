@@ -1,11 +1,13 @@
 #include "tools/drive/script_line.h"
 
 #include <charconv>
-#include <cstdio>
 
 #include "charset/gbk_text.h"
+#include "charset/message_text.h"
 
 namespace {
+
+using charset::quotedForMessage;
 
 std::string_view trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -102,19 +104,4 @@ bool parseScriptLine(std::string_view line, ScriptCommand& command, std::string&
   const std::size_t restStart = line.find(verb) + verb.size() + 1;
   return parseWithArgument(verb, trimmed(content.substr(space + 1)), line.substr(restStart),
                            command, error);
-}
-
-std::string quotedForMessage(std::string_view text) {
-  std::string quoted = "'";
-  for (const char character : text) {
-    const auto byte = static_cast<unsigned char>(character);
-    if (byte < 0x20 || byte == 0x7F) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      quoted += escaped;
-    } else {
-      quoted += character;
-    }
-  }
-  return quoted + "'";
 }

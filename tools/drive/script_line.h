@@ -18,6 +18,3 @@ struct ScriptCommand {
 // Reads one line of UTF-8 text; blank lines and comments give Kind::nothing. False with a reason
 // for a line that is not a command.
 bool parseScriptLine(std::string_view line, ScriptCommand& command, std::string& error);
-
-// A text for an error message, in single quotes, with control bytes written as \xNN.
-std::string quotedForMessage(std::string_view text);

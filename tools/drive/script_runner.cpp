@@ -1,8 +1,9 @@
 #include "tools/drive/script_runner.h"
 
-#include <vector>
+#include <memory>
 
 #include "charset/gbk_text.h"
+#include "charset/message_text.h"
 #include "tools/drive/driven_windows.h"
 #include "tools/drive/state_dump.h"
 
@@ -21,17 +22,10 @@ POINT centreOf(const RECT& rect) {
 // A window that will not close stops the script's end after this many tries.
 constexpr int kCloseAttemptLimit = 8;
 
-// The bytes of each character of a GBK text: a lead byte takes the byte after it along.
-std::vector<std::string> gbkCharacters(const std::string& gbk) {
-  std::vector<std::string> characters;
-  for (std::size_t at = 0; at < gbk.size();) {
-    const bool pair =
-        charset::isGbkLeadByte(static_cast<unsigned char>(gbk[at])) && at + 1 < gbk.size();
-    const std::size_t length = pair ? 2 : 1;
-    characters.push_back(gbk.substr(at, length));
-    at += length;
-  }
-  return characters;
+// The length of the GBK character at `at`: a lead byte takes the byte after it along.
+std::size_t gbkCharacterLength(const std::string& gbk, std::size_t at) {
+  return charset::isGbkLeadByte(static_cast<unsigned char>(gbk[at])) && at + 1 < gbk.size() ? 2
+                                                                                           : 1;
 }
 
 }  // namespace
@@ -57,13 +51,23 @@ bool ScriptRunner::giveInput() {
 // The next well-formed line of the script; a malformed one is reported and passed over.
 bool ScriptRunner::nextCommand(ScriptCommand& command) {
   std::string line;
-  while (std::getline(script_, line)) {
+  for (;;) {
+    const ScriptReader::Result result = script_.next(line);
+    if (result == ScriptReader::Result::end) return false;
     ++lineNumber_;
+    if (result == ScriptReader::Result::failed) {
+      fail("the script cannot be read");
+      return false;
+    }
     std::string error;
-    if (parseScriptLine(line, command, error)) return true;
-    fail(error);
+    if (result == ScriptReader::Result::tooLong) {
+      fail("the line is longer than " + std::to_string(kLongestScriptLine) + " bytes");
+    } else if (parseScriptLine(line, command, error)) {
+      return true;
+    } else {
+      fail(error);
+    }
   }
-  return false;
 }
 
 bool ScriptRunner::deliverNextInput() {
@@ -85,6 +89,10 @@ int ScriptRunner::finishScript(int exitCode) {
     }
   }
   out_ << "exit: " << exitCode << '\n' << std::flush;
+  if (!out_) {
+    errors_ << "alcohol75-drive: cannot write to standard output\n" << std::flush;
+    return kOutputErrorStatus;
+  }
   return errorCount_ > 0 ? kScriptErrorStatus : exitCode;
 }
 
@@ -131,7 +139,7 @@ bool ScriptRunner::click(const std::string& target) {
     return clickCloseBox(centreOf(box));
   }
   const HWND control = findControl(target);
-  if (control == nullptr) return fail("no control named " + quotedForMessage(target));
+  if (control == nullptr) return fail("no control named " + charset::quotedForMessage(target));
   return clickAtScreen(centreOf(control));
 }
 
@@ -180,18 +188,27 @@ bool ScriptRunner::pressChord(const KeyChord& chord) {
 }
 
 bool ScriptRunner::type(const std::string& text) {
-  const auto gbk = charset::utf8ToGbk(text, charset::kRefuseBadText);
+  auto gbk = charset::utf8ToGbk(text, charset::kRefuseBadText);
   if (!gbk) return fail("the text cannot be written in GBK");
-  for (const std::string& character : gbkCharacters(*gbk)) {
-    queueInput([this, character] { input_.typeCharacter(character); });
-  }
-  return !gbk->empty();
+  if (gbk->empty()) return false;
+  typeFrom(std::make_shared<const std::string>(std::move(*gbk)), 0);
+  return true;
+}
+
+// One character is typed, and its event queues the next: however long the text, the queue holds
+// one event for it.
+void ScriptRunner::typeFrom(std::shared_ptr<const std::string> gbk, std::size_t at) {
+  queueInput([this, gbk = std::move(gbk), at] {
+    const std::size_t length = gbkCharacterLength(*gbk, at);
+    input_.typeCharacter(gbk->substr(at, length));
+    if (at + length < gbk->size()) typeFrom(gbk, at + length);
+  });
 }
 
 bool ScriptRunner::paste(const std::string& text) {
-  const auto gbk = charset::utf8ToGbk(text, charset::kRefuseBadText);
+  auto gbk = charset::utf8ToGbk(text, charset::kRefuseBadText);
   if (!gbk) return fail("the text cannot be written in GBK");
-  queueInput([this, clip = *gbk] { input_.putOnClipboard(clip); });
+  queueInput([this, clip = std::move(*gbk)] { input_.putOnClipboard(clip); });
   return pressChord({{VK_CONTROL}, 'V'});
 }
 
@@ -208,7 +225,7 @@ bool ScriptRunner::writeShot(const std::string& file) {
     GetWindowRect(box, &boxArea);
     UnionRect(&area, &area, &boxArea);
   }
-  if (!input_.writeShot(file, area)) fail("cannot write " + quotedForMessage(file));
+  if (!input_.writeShot(file, area)) fail("cannot write " + charset::quotedForMessage(file));
   return false;
 }
 

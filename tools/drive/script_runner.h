@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -10,10 +11,13 @@
 
 #include "tools/drive/input_device.h"
 #include "tools/drive/script_line.h"
+#include "tools/drive/script_reader.h"
 
 // The driver's exit status when a line of the script was wrong; otherwise it ends with the
 // program's own exit code.
 inline constexpr int kScriptErrorStatus = 3;
+// The driver's exit status when its output could not be written (a full disk, a closed output).
+inline constexpr int kOutputErrorStatus = 4;
 
 // Carries out a driving script whenever the program waits for input: lines that only look
 // (dump, shot) run at once, a line of input becomes a queue of events (a key going down, a key
@@ -29,7 +33,8 @@ class ScriptRunner {
   bool giveInput();
   // Once the program has ended with `exitCode`, the rest of the script still runs: dumps show the
   // closed window, and input has nobody to reach. Prints the exit line and returns the driver's
-  // status: the program's exit code, or kScriptErrorStatus when a line was wrong.
+  // status: the program's exit code, kScriptErrorStatus when a line was wrong or the script could
+  // not be read, or kOutputErrorStatus when the output could not be written.
   int finishScript(int exitCode);
 
  private:
@@ -44,6 +49,7 @@ class ScriptRunner {
   bool clickInWindow(int x, int y);
   bool pressChord(const KeyChord& chord);
   bool type(const std::string& text);
+  void typeFrom(std::shared_ptr<const std::string> gbk, std::size_t at);
   bool paste(const std::string& text);
   bool writeShot(const std::string& file);
   bool closeFrontWindow();
@@ -51,7 +57,7 @@ class ScriptRunner {
   bool fail(const std::string& reason);
 
   InputDevice& input_;
-  std::istream& script_;
+  ScriptReader script_;
   std::ostream& out_;
   std::ostream& errors_;
   int lineNumber_ = 0;

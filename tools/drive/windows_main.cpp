@@ -46,6 +46,9 @@ void onIdle(ScriptRunner& runner, bool trace) {
 
 int main(int argc, char** argv) {
   useBinaryStreams();
+  // Unhooked from C's streams, a script that cannot be read shows as a failed read, not as its
+  // end; the runner flushes its output itself.
+  std::ios::sync_with_stdio(false);
   DriverOptions options;
   if (!parseDriverOptions(argc, argv, options)) {
     std::cerr << kDriverUsage;

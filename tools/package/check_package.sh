@@ -19,6 +19,10 @@ fail=0
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 echo "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+description=$(dpkg-deb -f "$deb" Description)
+echo "Description: $description"
+# A description given to CMake as several strings comes out with ";" where they were joined.
+if echo "$description" | grep -q '^ *;'; then echo "the Description holds a stray ';'"; fail=1; fi
 # libpng is not among them: the installed programs write no PNG (FreeType brings it along).
 for library in libsdl2 libfreetype libfontconfig fonts-wqy-zenhei; do
   case "$depends" in
@@ -29,8 +33,8 @@ done
 
 root=$scratch/root
 dpkg -x "$deb" "$root"
-for file in usr/bin/alcohol75 usr/bin/alcohol75-calc usr/share/applications/alcohol75.desktop \
-            usr/share/icons/hicolor/48x48/apps/alcohol75.png; do
+for file in usr/bin/alcohol75 usr/bin/alcohol75-calc usr/libexec/alcohol75/alcohol75-font-lookup \
+            usr/share/applications/alcohol75.desktop usr/share/icons/hicolor/48x48/apps/alcohol75.png; do
   [ -s "$root/$file" ] || { echo "the package lacks /$file"; fail=1; }
 done
 

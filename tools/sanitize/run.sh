@@ -1,7 +1,10 @@
 #!/bin/sh
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/ and
 # runs the whole test suite there. Any report fails the run.
+#
+# Usage: tools/sanitize/run.sh   (from anywhere; it works in the project root)
 set -eu
+. "$(dirname "$0")/../script_help.sh" && answer_help 0 "$@"
 cd "$(dirname "$0")/../.."
 cmake -S . -B build-sanitize -DALCOHOL75_SANITIZE=ON -DALCOHOL75_BENCHMARKS=OFF
 cmake --build build-sanitize -j2

@@ -17,12 +17,29 @@ namespace {
 constexpr std::uint64_t kPatternCount = std::uint64_t{1} << 32;
 constexpr int kMismatchesShown = 20;
 
+constexpr const char* kUsage = "usage: alcohol75-verify [--stride N] [--threads N]\n";
+constexpr const char* kHelp =
+    "Compares the program's number formatting (floatToText) with an exact reference for\n"
+    "single-precision bit patterns, and prints the first differences.\n"
+    "  --stride N   checks only every N-th bit pattern (default 1: all 2^32 of them)\n"
+    "  --threads N  shares the work among N threads (default 1)\n"
+    "  --help       shows this text\n"
+    "The whole sweep is 2^32 checks of about a microsecond of CPU each: 20 to 50 minutes with\n"
+    "--threads 2 on two cores, as busy as they are; --stride N takes an N-th of that.\n"
+    "Exit status: 0 no difference, 1 a difference, 2 usage error, 3 the reference failed its own\n"
+    "check.\n";
+
 struct Options {
   std::uint64_t stride = 1;
   unsigned threads = 1;
+  bool help = false;
 };
 
 bool parseOptions(int argc, char** argv, Options& options) {
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    options.help = true;
+    return true;
+  }
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::uint64_t value = std::strtoull(argv[i + 1], nullptr, 10);
     if (value == 0) return false;
@@ -101,8 +118,12 @@ void checkShare(const Options& options, unsigned index, Tally& tally) {
 int main(int argc, char** argv) {
   Options options;
   if (!parseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: %s [--stride N] [--threads N]\n", argv[0]);
+    std::fprintf(stderr, "%s(--help says more)\n", kUsage);
     return 2;
+  }
+  if (options.help) {
+    std::printf("%s%s", kUsage, kHelp);
+    return 0;
   }
   if (!referenceKnowsWorkedTexts()) return 3;
   Tally tally;

@@ -60,6 +60,18 @@ def check_headers(objdump, program):
     return int(re.search(r"^ImageBase\s+([0-9a-fA-F]+)", private_headers, re.M).group(1), 16)
 
 
+def check_no_debug_information(objdump, program):
+    """The Release file is what users download: no DWARF sections, no symbol table."""
+    sections = re.findall(r"^\s*\d+\s+(\S+)", run([objdump, "-h", program]), re.M)
+    debug = [name for name in sections if name.startswith(".debug")]
+    expect(not debug, "debug sections in the Release program: " + ", ".join(debug))
+    symbols = run([objdump, "-t", program])
+    expect(not re.search(r"^\[\s*\d+\]", symbols, re.M), "a symbol table in the Release program")
+    with open(program, "rb") as file:
+        size = len(file.read())
+    print("no debug sections, no symbols: %d bytes" % size)
+
+
 def resource_section(objdump, program):
     """The bytes of .rsrc and the relative virtual address they start at."""
     dump = run([objdump, "-s", "-j", ".rsrc", program])
@@ -159,6 +171,7 @@ def main():
         program = build_program(arguments.cmake, arguments.source, arguments.build,
                                 arguments.toolchain)
         image_base = check_headers(objdump, program)
+        check_no_debug_information(objdump, program)
         section, address = resource_section(objdump, program)
         resources = Resources(section, address, image_base)
         check_icon(resources)

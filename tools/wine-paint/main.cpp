@@ -7,13 +7,15 @@
 //                         [--hyphen] window PICTURE
 //   alcohol75-paint-check [--face R,G,B] [--hyphen] box PICTURE
 //   alcohol75-paint-check centre NAME
+//   alcohol75-paint-check areas
 //
 // `window` pictures show the client area from --origin on (--client W,H when the picture goes on
 // beyond it); --exclude leaves out a rectangle of
 // the client area (a window above it); --hyphen asks for a hyphen in the result text. `box` is
 // the client area of the error message box. `centre` prints the client coordinates of the centre
-// of the control that the layout names NAME (UTF-8), for a script to click. Exit status 0 when
-// every check holds, 1 when one fails, 2 for a usage error or an unreadable picture.
+// of the control that the layout names NAME (UTF-8), for a script to click; `areas` prints every
+// control's name (UTF-8) and client rectangle, one line each: NAME LEFT TOP RIGHT BOTTOM. Exit
+// status 0 when every check holds, 1 when one fails, 2 for a usage error or an unreadable picture.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -50,11 +52,21 @@ int printCentre(const std::string& utf8Name) {
   return 2;
 }
 
+int printAreas() {
+  for (const ControlArea& control : controlAreas()) {
+    std::printf("%s %d %d %d %d\n",
+                charset::gbkToUtf8(control.unit->name, charset::kReplaceWithQuestionMark).c_str(),
+                control.area.left, control.area.top, control.area.right, control.area.bottom);
+  }
+  return 0;
+}
+
 int usage() {
   std::fprintf(stderr,
                "usage: alcohol75-paint-check [--face R,G,B] [--origin X,Y] [--client W,H] "
                "[--exclude X,Y,W,H]... [--hyphen] window|box PICTURE\n"
-               "       alcohol75-paint-check centre NAME\n");
+               "       alcohol75-paint-check centre NAME\n"
+               "       alcohol75-paint-check areas\n");
   return 2;
 }
 
@@ -87,6 +99,7 @@ int main(int argc, char** argv) {
     }
   }
   if (words.size() == 2 && words[0] == "centre") return printCentre(words[1]);
+  if (words.size() == 1 && words[0] == "areas") return printAreas();
   if (words.size() != 2 || (words[0] != "window" && words[0] != "box")) return usage();
   const RgbPicture picture = readPng(words[1]);
   if (picture.width == 0) {

@@ -1,10 +1,13 @@
 #!/bin/sh
-# run_in_wine.sh PREFIX WxH PROGRAM [ARGUMENTS...]: runs a Windows program under Wine in PREFIX
-# (made by make_prefix.sh) on a private X screen of that size (tools/desktop-check/xvfb_session.sh),
-# with the zh_CN.UTF-8 locale (code page 936). Standard input and output pass through; the exit status is the program's. The X
-# server and the prefix's Wine server end with it, so nothing outlives the run.
+# Runs a Windows program under Wine in PREFIX (made by make_prefix.sh) on a private X screen of
+# WxH pixels (tools/desktop-check/xvfb_session.sh), with the zh_CN.UTF-8 locale (code page 936).
+# Standard input and output pass through; the exit status is the program's. The X server and the
+# prefix's Wine server end with it, so nothing outlives the run.
 # Exit status 77 when Wine is not installed.
+#
+# Usage: run_in_wine.sh PREFIX WxH PROGRAM [ARGUMENTS...]
 set -u
+. "$(dirname "$0")/../script_help.sh" && answer_help 3 "$@"
 prefix=$1
 screen=$2
 shift 2

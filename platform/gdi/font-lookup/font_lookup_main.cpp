@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "platform/gdi/font_lookup.h"
+#include "platform/process/standard_descriptors.h"
 
 int main(int argc, char** argv) {
+  platform::holdStandardDescriptors();
   if (argc < 2) return 2;
   const int pixelSize = std::atoi(argv[1]);
   if (pixelSize <= 0) return 2;

@@ -6,8 +6,10 @@
 
 #include "platform/hosts/host_text.h"
 #include "platform/hosts/input.h"
+#include "platform/hosts/sdl/compose_table.h"
 #include "platform/hosts/sdl/desktop_scale.h"
 #include "platform/hosts/sdl/key_table.h"
+#include "platform/hosts/sdl/wayland_seat.h"
 #include "platform/hosts/sdl/x11_errors.h"
 
 namespace platform {
@@ -62,6 +64,23 @@ void showWaylandWindows() {
   }
 }
 
+// The X11 driver is the first one SDL tries unless the user named another.
+bool triesX11First() {
+  const char* drivers = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return drivers != nullptr && std::string_view(drivers).starts_with("x11");
+}
+
+// The Wayland driver is the first one SDL tries: asked for, or the only desktop named.
+bool triesWaylandFirst() {
+  const char* drivers = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return drivers != nullptr && std::string_view(drivers).starts_with("wayland");
+}
+
+bool initVideo() {
+  const SkippedLocaleComposeTable skipped(triesX11First());
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
@@ -70,8 +89,12 @@ std::unique_ptr<SdlHost> SdlHost::open(std::string& why) {
     why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return nullptr;
   }
+  if (triesWaylandFirst() && !waylandDisplayHasSeat()) {
+    why = "the Wayland display has no seat, so no keyboard and no mouse";
+    return nullptr;
+  }
   ignoreErrorsForClosedWindows();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (!initVideo()) {
     why = SDL_GetError();
     return nullptr;
   }

@@ -104,4 +104,43 @@ TEST_F(EditControl, LongTextsScrollToKeepTheCaretInView) {
   EXPECT_GT(xOf(edit, 0), 5) << "a short text is centred again";
 }
 
+// Without a limit of the program's the user can put no more than 30,000 characters into the box,
+// typed or pasted (a paste is cut, and the parent hears EN_MAXTEXT), while a text set by the
+// program is taken whole, however long. A limit of 0 is the largest there is.
+TEST_F(EditControl, AtTheLimitTypingAndPastingStopButSettingTheTextDoesNot) {
+  constexpr int kNoLimitSent = -1;
+  struct Row {
+    int limit;
+    std::size_t length;  // Of the text set first, of sevens.
+    bool selectAll;
+    std::vector<BYTE> keys;
+    std::size_t lengthAfter;
+    bool maxText;
+  } const rows[] = {
+      {kNoLimitSent, 29'999, false, {'7'}, 30'000, false},
+      {kNoLimitSent, 30'000, false, {'7'}, 30'000, true},
+      {kNoLimitSent, 29'998, false, {VK_CONTROL, 'V'}, 30'000, true},
+      {kNoLimitSent, 40'000, false, {'7'}, 40'000, true},
+      {kNoLimitSent, 40'000, true, {'7'}, 1, false},
+      {0, 40'000, false, {'7'}, 40'001, false},
+      {0, 40'000, false, {VK_CONTROL, 'V'}, 40'003, false},
+  };
+  platform::setClipboardText("789");
+  for (const Row& row : rows) {
+    if (row.limit != kNoLimitSent) SendMessageA(edit, EM_LIMITTEXT, WPARAM(row.limit), 0);
+    SetWindowTextA(edit, std::string(row.length, '7').c_str());
+    ASSERT_EQ(std::size_t(GetWindowTextLengthA(edit)), row.length) << "a set text is not cut";
+    const LPARAM end = LPARAM(row.length);
+    SendMessageA(edit, EM_SETSEL, row.selectAll ? 0 : WPARAM(end), end);
+    receivedNotifications().clear();
+    pressKeysOneByOne(row.keys);
+    EXPECT_EQ(std::size_t(GetWindowTextLengthA(edit)), row.lengthAfter) << row.length;
+    bool maxText = false;
+    for (const Notification& notification : receivedNotifications()) {
+      maxText = maxText || notification.code == EN_MAXTEXT;
+    }
+    EXPECT_EQ(maxText, row.maxText) << row.length << " limit " << row.limit;
+  }
+}
+
 }  // namespace
