@@ -213,8 +213,8 @@ LRESULT mouseUp(HWND window, ButtonState& state, LPARAM point) {
   return 0;
 }
 
-// Like Windows, an unchecked automatic radio button that the keyboard gives the focus to tells
-// its parent it was clicked; its check mark stays as it is. A mouse press gives the focus too,
+// An unchecked automatic radio button that the keyboard gives the focus to tells its parent it
+// was clicked, as Windows' may (undocumented; Wine's do not); its check mark stays as it is. A mouse press gives the focus too,
 // but it clicks on release.
 void clickOnKeyboardFocus(HWND window, const ButtonState& state) {
   if (buttonType(window) == BS_AUTORADIOBUTTON && state.check != BST_CHECKED &&

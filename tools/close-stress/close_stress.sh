@@ -35,7 +35,10 @@ while [ $# -gt 0 ]; do
   esac
   shift 2
 done
-[ $# -ge 2 ] || { echo "usage: close_stress.sh [options] CLOSE_CYCLES PROGRAM [ARGS...]" >&2; exit 2; }
+if [ $# -lt 2 ]; then
+  echo "usage: close_stress.sh [options] CLOSE_CYCLES PROGRAM [ARGS...]" >&2
+  exit 2
+fi
 driver=$1
 shift
 

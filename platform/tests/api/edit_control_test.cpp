@@ -10,9 +10,10 @@ class EditControl : public ::testing::Test {
  protected:
   RecordingWindows windows;
   HWND parent = windows.create(nullptr, WS_POPUP | WS_VISIBLE, {10, 10, 310, 110});
-  HWND edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "1000", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
-                              10, 10, 150, 24, parent, reinterpret_cast<HMENU>(INT_PTR(210)),
-                              GetModuleHandleA(nullptr), nullptr);
+  HWND edit = CreateWindowExA(WS_EX_CLIENTEDGE, "EDIT", "1000",
+                              WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 10, 10, 150, 24, parent,
+                              reinterpret_cast<HMENU>(INT_PTR(210)), GetModuleHandleA(nullptr),
+                              nullptr);
 
   void SetUp() override {
     handleWaitingMessages();
