@@ -150,11 +150,20 @@ LRESULT setCheck(HWND window, ButtonState& state, WPARAM check) {
   return 0;
 }
 
-// Checking an automatic radio button unchecks the other automatic radio buttons among its
-// siblings; none of this layout's parents holds a second group.
+bool startsGroup(HWND window) {
+  return (GetWindowLongA(window, GWL_STYLE) & WS_GROUP) != 0;
+}
+
+// Checking an automatic radio button unchecks the other automatic radio buttons of its group:
+// the siblings from the last one with WS_GROUP at or before it (or the first sibling) up to the
+// next one with WS_GROUP.
 void checkAutoRadio(HWND window) {
-  for (HWND sibling = GetWindow(window, GW_HWNDFIRST); sibling != nullptr;
-       sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+  HWND first = window;
+  while (!startsGroup(first) && GetWindow(first, GW_HWNDPREV) != nullptr) {
+    first = GetWindow(first, GW_HWNDPREV);
+  }
+  for (HWND sibling = first; sibling != nullptr; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+    if (sibling != first && startsGroup(sibling)) break;
     if (sibling != window && buttonType(sibling) == BS_AUTORADIOBUTTON) {
       SendMessageA(sibling, BM_SETCHECK, BST_UNCHECKED, 0);
     }
@@ -204,8 +213,8 @@ LRESULT mouseUp(HWND window, ButtonState& state, LPARAM point) {
   return 0;
 }
 
-// Like Windows, an unchecked automatic radio button that the keyboard gives the focus to tells
-// its parent it was clicked; its check mark stays as it is. A mouse press gives the focus too,
+// An unchecked automatic radio button that the keyboard gives the focus to tells its parent it
+// was clicked, as Windows' may (undocumented; Wine's do not); its check mark stays as it is. A mouse press gives the focus too,
 // but it clicks on release.
 void clickOnKeyboardFocus(HWND window, const ButtonState& state) {
   if (buttonType(window) == BS_AUTORADIOBUTTON && state.check != BST_CHECKED &&
@@ -287,6 +296,10 @@ LRESULT handle(HWND window, ButtonState& state, UINT message, WPARAM wParam, LPA
     case WM_ERASEBKGND:
       // A group box erases nothing, and says it did.
       if (buttonType(window) == BS_GROUPBOX) return 1;
+      break;
+    case WM_NCHITTEST:
+      // The mouse goes through a group box to what lies below it.
+      if (buttonType(window) == BS_GROUPBOX) return HTTRANSPARENT;
       break;
   }
   return DefWindowProcA(window, message, wParam, lParam);

@@ -269,10 +269,11 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
       platform::createBox(hWnd, lpText != nullptr ? lpText : "",
                           lpCaption != nullptr ? lpCaption : gbkText<"错误">, uType, state);
   if (box == nullptr) return 0;
+  // The owner is disabled before the box shows and takes the activation from it; a control that
+  // has the focus inside the owner keeps it until then, so the owner can note where it was.
   const std::vector<HWND> disabled = platform::windowsToDisable(hWnd, uType);
-  // Shown first, so the owner is deactivated while its focus is still where the user left it.
-  ShowWindow(box, SW_SHOW);
   for (const HWND window : disabled) EnableWindow(window, FALSE);
+  ShowWindow(box, SW_SHOW);
   SetFocus(GetDlgItem(box, platform::buttonsFor(uType).front().id));
   platform::runModalLoop(box, state, uType);
   for (const HWND window : disabled) EnableWindow(window, TRUE);

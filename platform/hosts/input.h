@@ -38,15 +38,12 @@ struct HostInput {
   bool pressed = false;  // Mouse button: pressed or released.
 };
 
-// Adds a host input at the end of the queue.
+// Adds a host input at the end of the queue of input, which is taken after the posted messages.
 void queueHostInput(const HostInput& input);
 // The message an input becomes now; false when no window takes it, as a click on a disabled
 // window or keys while none of our windows is active. `taking` tells that the message leaves
 // the queue: a press on an inactive window then activates it first.
 bool messageForInput(const HostInput& input, bool taking, MSG& msg);
-// Posts a message that the next retrieval returns before everything already waiting, as the
-// character that TranslateMessage makes of a key press.
-bool postNextMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The queue reports every message it hands out, so the key state follows the messages read.
 void noteRetrievedMessage(const MSG& msg);
 

@@ -7,8 +7,6 @@
 // types follow the pointer width.
 #define WINAPI
 #define CALLBACK
-#define APIENTRY
-#define CONST const
 #ifndef FALSE
 #define FALSE 0
 #endif
@@ -20,14 +18,11 @@ typedef int BOOL;
 typedef unsigned char BYTE;
 typedef unsigned short WORD;
 typedef std::uint32_t DWORD;
-typedef int INT;
 typedef unsigned int UINT;
 typedef std::int32_t LONG;
 typedef std::uint32_t ULONG;
-typedef char CHAR;
 typedef short SHORT;
 typedef void* LPVOID;
-typedef const void* LPCVOID;
 typedef char* LPSTR;
 typedef const char* LPCSTR;
 typedef std::intptr_t INT_PTR;
@@ -52,7 +47,6 @@ DECLARE_HANDLE(HWND);
 DECLARE_HANDLE(HDC);
 DECLARE_HANDLE(HBRUSH);
 DECLARE_HANDLE(HFONT);
-DECLARE_HANDLE(HPEN);
 DECLARE_HANDLE(HBITMAP);
 DECLARE_HANDLE(HRGN);
 DECLARE_HANDLE(HICON);
@@ -77,15 +71,14 @@ typedef struct tagRECT {
   LONG top;
   LONG right;
   LONG bottom;
-} RECT, *PRECT, *LPRECT;
-typedef const RECT* LPCRECT;
+} RECT, *LPRECT;
 
 typedef struct tagPOINT {
   LONG x;
   LONG y;
-} POINT, *PPOINT, *LPPOINT;
+} POINT, *LPPOINT;
 
 typedef struct tagSIZE {
   LONG cx;
   LONG cy;
-} SIZE, *PSIZE, *LPSIZE;
+} SIZE, *LPSIZE;

@@ -41,6 +41,24 @@ RECT Region::bounds() const {
   return result;
 }
 
+// The rectangles stay apart: what the new one shares with them is taken out of it first.
+void Region::add(const RECT& rect) {
+  Region added(rect);
+  for (const RECT& part : rects_) added.subtract(part);
+  rects_.insert(rects_.end(), added.rects_.begin(), added.rects_.end());
+}
+
+void Region::intersect(const Region& other) {
+  std::vector<RECT> kept;
+  for (const RECT& part : rects_) {
+    for (const RECT& cut : other.rects_) {
+      const RECT common = intersection(part, cut);
+      if (!rectIsEmpty(common)) kept.push_back(common);
+    }
+  }
+  rects_ = std::move(kept);
+}
+
 void Region::intersect(const RECT& rect) {
   std::vector<RECT> kept;
   for (const RECT& part : rects_) {

@@ -18,7 +18,9 @@ class Region {
   bool contains(int x, int y) const;
   RECT bounds() const;
 
+  void add(const RECT& rect);
   void intersect(const RECT& rect);
+  void intersect(const Region& other);
   void subtract(const RECT& rect);
   void offset(int dx, int dy);
 

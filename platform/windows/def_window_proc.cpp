@@ -61,16 +61,12 @@ LRESULT defaultControlColors(UINT message, HDC dc) {
   return reinterpret_cast<LRESULT>(GetSysColorBrush(editLike ? COLOR_WINDOW : COLOR_BTNFACE));
 }
 
-HWND rootOf(HWND handle) {
-  HWND root = handle;
-  while (GetParent(root) != nullptr) root = GetParent(root);
-  return root;
-}
-
-// Alt+F4 closes the top-level window around the one that has the keys.
-LRESULT systemKey(HWND handle, WPARAM key, LPARAM flags) {
+// Alt+F4 closes the top-level window around the one that has the keys (not its owner).
+LRESULT systemKey(Window& window, WPARAM key, LPARAM flags) {
   if (key == VK_F4 && (HIWORD(flags) & KF_ALTDOWN)) {
-    SendMessageA(rootOf(handle), WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (const Window* top = platform::topLevelOf(window)) {
+      SendMessageA(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
   }
   return 0;
 }
@@ -83,6 +79,24 @@ LRESULT systemCommand(HWND handle, WPARAM command) {
 // The close box acts when the button is released over it.
 LRESULT nonClientButtonUp(HWND handle, WPARAM hitTest) {
   if (hitTest == HTCLOSE) SendMessageA(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+  return 0;
+}
+
+// What changed of a window's place is told by WM_MOVE, with the client area's corner in the
+// parent's client area, and WM_SIZE, with the client area's size.
+LRESULT placeChanged(const Window& window, const WINDOWPOS& place) {
+  if (!(place.flags & SWP_NOMOVE)) {
+    POINT corner = platform::clientOriginOnScreen(window);
+    if (!platform::isTopLevel(window)) {
+      const POINT parentOrigin = platform::clientOriginOnScreen(*window.parent);
+      corner = {corner.x - parentOrigin.x, corner.y - parentOrigin.y};
+    }
+    SendMessageA(window.handle, WM_MOVE, 0, MAKELPARAM(corner.x, corner.y));
+  }
+  if (!(place.flags & SWP_NOSIZE) && findWindow(window.handle) == &window) {
+    const RECT client = platform::clientRect(window);
+    SendMessageA(window.handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+  }
   return 0;
 }
 
@@ -151,12 +165,14 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
     case WM_SYSCOMMAND:
       return systemCommand(hWnd, wParam);
     case WM_SYSKEYDOWN:
-      return systemKey(hWnd, wParam, lParam);
+      return systemKey(*window, wParam, lParam);
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) SetFocus(hWnd);
       return 0;
     case WM_QUERYENDSESSION:
       return TRUE;
+    case WM_WINDOWPOSCHANGED:
+      return placeChanged(*window, *reinterpret_cast<const WINDOWPOS*>(lParam));
     default:
       return 0;
   }

@@ -69,8 +69,8 @@ void activateAfterDestruction(HWND owner) {
   }
 }
 
-void dropFocusInside(HWND window) {
-  if (isSelfOrInside(owners().focus, window)) SetFocus(nullptr);
+void dropFocusOf(HWND window) {
+  if (owners().focus == window) SetFocus(nullptr);
 }
 
 }  // namespace platform
@@ -108,14 +108,18 @@ HWND WINAPI GetActiveWindow(void) {
   return owners().active;
 }
 
+// The window that loses the capture is told, with the one that takes it.
 HWND WINAPI SetCapture(HWND hWnd) {
   const HWND previous = owners().capture;
   owners().capture = platform::findWindow(hWnd) != nullptr ? hWnd : nullptr;
+  if (previous != nullptr && previous != owners().capture) {
+    SendMessageA(previous, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(owners().capture));
+  }
   return previous;
 }
 
 BOOL WINAPI ReleaseCapture(void) {
-  owners().capture = nullptr;
+  SetCapture(nullptr);
   return TRUE;
 }
 

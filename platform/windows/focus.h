@@ -15,7 +15,8 @@ void releaseInputBefore(Window& window);
 // Called after destruction: when the active window went away, its owner, or else the frontmost
 // enabled top-level window, becomes active.
 void activateAfterDestruction(HWND owner);
-// Called when a window is disabled: if it or a descendant has the focus, nobody has it any more.
-void dropFocusInside(HWND window);
+// Called when a window is disabled: if it has the focus, nobody has it any more. A focused
+// descendant keeps it.
+void dropFocusOf(HWND window);
 
 }  // namespace platform

@@ -39,15 +39,19 @@ Window* topLevelAt(POINT screen) {
   return nullptr;
 }
 
-// Disabled and hidden children are passed over, so their parent gets the click.
-Window* deepestChildAt(Window& window, POINT screen) {
+// The deepest descendant that takes the mouse at a point, topmost first, with its hit-test
+// code; null when the point falls through to the window itself. Disabled and hidden children
+// are passed over, and one that answers HTTRANSPARENT (a group box) lets the point through to
+// what lies below it.
+Window* descendantAt(Window& window, POINT screen, LRESULT& hitTest) {
   for (Window* child : window.children) {
     const bool usable = (child->style & WS_VISIBLE) && !(child->style & WS_DISABLED);
-    if (usable && containsPoint(windowRectOnScreen(*child), screen)) {
-      return deepestChildAt(*child, screen);
-    }
+    if (!usable || !containsPoint(windowRectOnScreen(*child), screen)) continue;
+    if (Window* inner = descendantAt(*child, screen, hitTest)) return inner;
+    hitTest = SendMessageA(child->handle, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
+    if (hitTest != HTTRANSPARENT) return child;
   }
-  return &window;
+  return nullptr;
 }
 
 LPARAM clientPoint(HWND window, POINT screen) {
@@ -166,11 +170,9 @@ HWND windowUnderPoint(POINT screen, LRESULT& hitTest) {
   if (top == nullptr || (top->style & WS_DISABLED)) return nullptr;
   hitTest = SendMessageA(top->handle, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
   if (hitTest != HTCLIENT) return top->handle;
-  Window* target = deepestChildAt(*top, screen);
-  if (target != top) {
-    hitTest = SendMessageA(target->handle, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y));
-  }
-  return target->handle;
+  if (Window* target = descendantAt(*top, screen, hitTest)) return target->handle;
+  hitTest = HTCLIENT;
+  return top->handle;
 }
 
 bool messageForInput(const HostInput& input, bool taking, MSG& msg) {
@@ -263,12 +265,16 @@ SHORT WINAPI GetKeyState(int nVirtKey) {
   return platform::keysDownForThread()[nVirtKey] ? SHORT(0x8000) : SHORT(0);
 }
 
+// Every key message counts as translated, whether it made a character or not.
 BOOL WINAPI TranslateMessage(const MSG* lpMsg) {
   if (lpMsg == nullptr) return FALSE;
-  if (lpMsg->message != WM_KEYDOWN && lpMsg->message != WM_SYSKEYDOWN) return FALSE;
+  const UINT message = lpMsg->message;
+  if (message == WM_KEYUP || message == WM_SYSKEYUP) return TRUE;
+  if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN) return FALSE;
   const char character = platform::characterOf(UINT(lpMsg->wParam));
-  if (character == 0) return FALSE;
-  const UINT message = lpMsg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
-  return platform::postNextMessage(lpMsg->hwnd, message,
-                                   WPARAM(static_cast<unsigned char>(character)), lpMsg->lParam);
+  if (character != 0) {
+    PostMessageA(lpMsg->hwnd, message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR,
+                 WPARAM(static_cast<unsigned char>(character)), lpMsg->lParam);
+  }
+  return TRUE;
 }

@@ -1,7 +1,7 @@
-// The thread's message queue: posted messages and the host's input in the order they came, the
-// quit request, and the wait for input. There is one GUI thread, so there is one queue.
+// The thread's message queue: posted messages, the quit request, the host's input and the
+// windows waiting to be painted, taken in that order, and the wait for input. There is one GUI
+// thread, so there is one queue.
 #include <list>
-#include <optional>
 
 #include "platform/hosts/host.h"
 #include "platform/hosts/input.h"
@@ -11,16 +11,17 @@
 namespace platform {
 namespace {
 
-// A posted message, or a host input whose window is chosen when it is taken.
-struct Entry {
-  MSG msg;
-  std::optional<HostInput> input;
+// A host input whose window is chosen when it is taken, with the time it came.
+struct QueuedInput {
+  HostInput input;
+  DWORD time;
 };
 
-// A list, so that entries stay in place while window procedures called during a hit test or an
+// Lists, so that entries stay in place while window procedures called during a hit test or an
 // activation post more.
 struct MessageQueue {
-  std::list<Entry> posted;
+  std::list<MSG> posted;
+  std::list<QueuedInput> input;
   bool quitPending = false;
   int quitCode = 0;
   DWORD clock = 0;
@@ -31,31 +32,56 @@ MessageQueue& queue() {
   return messages;
 }
 
-bool inRange(UINT message, UINT first, UINT last) {
-  return (first == 0 && last == 0) || (message >= first && message <= last);
+struct Filter {
+  HWND window;
+  UINT first;
+  UINT last;
+
+  bool inRange(UINT message) const {
+    return (first == 0 && last == 0) || (message >= first && message <= last);
+  }
+  // A window filter takes the window's own messages and those of its descendants.
+  bool takes(const MSG& msg) const {
+    return inRange(msg.message) &&
+           (window == nullptr || msg.hwnd == window || IsChild(window, msg.hwnd));
+  }
+};
+
+bool takePosted(MSG& msg, const Filter& filter, bool remove) {
+  auto& posted = queue().posted;
+  for (auto entry = posted.begin(); entry != posted.end(); ++entry) {
+    if (!filter.takes(*entry)) continue;
+    msg = *entry;
+    if (remove) posted.erase(entry);
+    return true;
+  }
+  return false;
 }
 
-// A window filter takes the window's own messages and those of its descendants.
-bool forWindow(HWND target, HWND filter) {
-  return filter == nullptr || target == filter || IsChild(filter, target);
+// The quit request is met once no posted message waits.
+bool takeQuit(MSG& msg, const Filter& filter, bool remove) {
+  if (!queue().quitPending || !filter.inRange(WM_QUIT)) return false;
+  msg = MSG{nullptr, WM_QUIT, WPARAM(queue().quitCode), 0, queue().clock, {}};
+  if (remove) queue().quitPending = false;
+  return true;
 }
 
-// The entry's message as it would be taken now; false for an input that no window takes.
-bool currentMessage(const Entry& entry, bool taking, MSG& msg) {
-  msg = entry.msg;
-  return !entry.input || messageForInput(*entry.input, taking, msg);
+// The input's message as it would be taken now; false for an input that no window takes.
+bool messageOf(const QueuedInput& entry, bool taking, MSG& msg) {
+  msg = MSG{nullptr, entry.input.message, 0, 0, entry.time, entry.input.screen};
+  return messageForInput(entry.input, taking, msg);
 }
 
 // An input that no window takes is dropped when it is met, as Windows discards it.
-bool takePosted(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
-  auto& posted = queue().posted;
-  for (auto entry = posted.begin(); entry != posted.end();) {
+bool takeInput(MSG& msg, const Filter& filter, bool remove) {
+  auto& input = queue().input;
+  for (auto entry = input.begin(); entry != input.end();) {
     MSG candidate;
-    if (!currentMessage(*entry, false, candidate)) {
-      entry = posted.erase(entry);
+    if (!messageOf(*entry, false, candidate)) {
+      entry = input.erase(entry);
       continue;
     }
-    if (!forWindow(candidate.hwnd, window) || !inRange(candidate.message, first, last)) {
+    if (!filter.takes(candidate)) {
       ++entry;
       continue;
     }
@@ -63,10 +89,11 @@ bool takePosted(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
       msg = candidate;
       return true;
     }
-    const Entry taken = *entry;
-    posted.erase(entry);
-    if (!currentMessage(taken, true, msg)) {
-      entry = posted.begin();
+    const QueuedInput taken = *entry;
+    input.erase(entry);
+    // Taking it may activate a window first, which can change where it goes.
+    if (!messageOf(taken, true, msg)) {
+      entry = input.begin();
       continue;
     }
     noteRetrievedMessage(msg);
@@ -75,36 +102,20 @@ bool takePosted(MSG& msg, HWND window, UINT first, UINT last, bool remove) {
   return false;
 }
 
-bool takeQuit(MSG& msg, bool remove) {
-  if (!queue().quitPending) return false;
-  msg = MSG{nullptr, WM_QUIT, WPARAM(queue().quitCode), 0, queue().clock, {}};
-  if (remove) queue().quitPending = false;
+// WM_PAINT is made, not queued: it stays until the window's update region is validated.
+bool takePaint(MSG& msg, const Filter& filter) {
+  if (!filter.inRange(WM_PAINT)) return false;
+  Window* root = filter.window == nullptr ? &desktop() : findWindow(filter.window);
+  const Window* window = root == nullptr ? nullptr : firstNeedingPaint(*root);
+  if (window == nullptr) return false;
+  msg = MSG{window->handle, WM_PAINT, 0, 0, queue().clock, {}};
   return true;
-}
-
-// Without any more input the user is taken to close what is in front: the frontmost enabled
-// top-level window is asked to close, as its close box would. With none left, nothing can
-// happen any more.
-bool closeFrontWindowForEndOfInput() {
-  for (Window* window : desktop().children) {
-    if ((window->style & WS_VISIBLE) && !(window->style & WS_DISABLED)) {
-      return PostMessageA(window->handle, WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE;
-    }
-  }
-  return false;
 }
 
 }  // namespace
 
 void queueHostInput(const HostInput& input) {
-  queue().posted.push_back(
-      {MSG{nullptr, input.message, 0, 0, ++queue().clock, input.screen}, input});
-}
-
-bool postNextMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (findWindow(window) == nullptr) return false;
-  queue().posted.push_front({MSG{window, message, wParam, lParam, ++queue().clock, {}}, {}});
-  return true;
+  queue().input.push_back({input, ++queue().clock});
 }
 
 }  // namespace platform
@@ -116,7 +127,7 @@ BOOL WINAPI PostMessageA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  queue().posted.push_back({MSG{hWnd, Msg, wParam, lParam, ++queue().clock, {}}, {}});
+  queue().posted.push_back(MSG{hWnd, Msg, wParam, lParam, ++queue().clock, {}});
   return TRUE;
 }
 
@@ -125,38 +136,30 @@ void WINAPI PostQuitMessage(int nExitCode) {
   queue().quitCode = nExitCode;
 }
 
-// Posted messages come first, then the quit request; paint is done while nothing else waits.
 BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax,
                          UINT wRemoveMsg) {
   if (lpMsg == nullptr) return FALSE;
+  const platform::Filter filter{hWnd, wMsgFilterMin, wMsgFilterMax};
   const bool remove = (wRemoveMsg & PM_REMOVE) != 0;
-  return platform::takePosted(*lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, remove) ||
-         platform::takeQuit(*lpMsg, remove);
+  return platform::takePosted(*lpMsg, filter, remove) ||
+         platform::takeQuit(*lpMsg, filter, remove) ||
+         platform::takeInput(*lpMsg, filter, remove) || platform::takePaint(*lpMsg, filter);
 }
 
+// Waits for the host's input while nothing is waiting. What the end of all input means is the
+// host's affair: when none can come any more, GetMessage fails instead of waiting for ever.
 BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {
   if (lpMsg == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return -1;
   }
-  // Ends that lead nowhere are counted, so a window that will not close cannot hang the loop.
-  constexpr int kEndsWithoutEffect = 16;
-  for (int ends = 0; ends < kEndsWithoutEffect;) {
-    if (PeekMessageA(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, PM_REMOVE)) {
-      return lpMsg->message != WM_QUIT;
-    }
-    platform::paintSubtree(platform::desktop());
-    if (PeekMessageA(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, PM_NOREMOVE)) continue;
-    if (platform::currentHost().waitForInput()) {
-      ends = 0;
-    } else if (!platform::closeFrontWindowForEndOfInput()) {
-      break;
-    } else {
-      ++ends;
+  while (!PeekMessageA(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, PM_REMOVE)) {
+    if (!platform::currentHost().waitForInput()) {
+      SetLastError(ERROR_INVALID_HANDLE);
+      return -1;
     }
   }
-  SetLastError(ERROR_INVALID_HANDLE);
-  return -1;
+  return lpMsg->message != WM_QUIT;
 }
 
 LRESULT WINAPI DispatchMessageA(const MSG* lpMsg) {

@@ -31,8 +31,27 @@ bool includesChildren(const Window& window, UINT flags) {
 }
 
 bool needsPaint(const Window& window) {
-  return isShownOnScreen(window) && (window.framePending || !rectIsEmpty(window.update));
+  return isShownOnScreen(window) && (window.framePending || !window.update.empty());
 }
+
+void collectNeedingPaint(Window& root, std::vector<HWND>& windows) {
+  if (needsPaint(root)) windows.push_back(root.handle);
+  for (auto child = root.children.rbegin(); child != root.children.rend(); ++child) {
+    collectNeedingPaint(**child, windows);
+  }
+}
+
+// A device context on the window's client area that draws only inside its update region.
+HDC updateRegionContext(const Window& window) {
+  Region clip = visibleRegion(window, true);
+  Region update = window.update;
+  const POINT origin = clientOriginOnScreen(window);
+  update.offset(origin.x, origin.y);
+  clip.intersect(update);
+  return createDeviceContext(window.handle, origin, std::move(clip));
+}
+
+}  // namespace
 
 Window* firstNeedingPaint(Window& root) {
   if (needsPaint(root)) return &root;
@@ -41,8 +60,6 @@ Window* firstNeedingPaint(Window& root) {
   }
   return nullptr;
 }
-
-}  // namespace
 
 Region visibleRegion(const Window& window, bool clientOnly) {
   if (!isShownOnScreen(window)) return {};
@@ -67,7 +84,7 @@ void invalidateClient(Window& window, const RECT* area, bool erase, UINT flags) 
   if (rectIsEmpty(changed) && area != nullptr) return;
   if (flags & RDW_FRAME) window.framePending = true;
   if (!rectIsEmpty(changed)) {
-    window.update = boundingUnion(window.update, changed);
+    window.update.add(changed);
     window.erasePending = window.erasePending || erase;
   }
   if (!includesChildren(window, flags)) return;
@@ -86,18 +103,17 @@ void exposeInParent(Window& parent, const RECT& area) {
 }
 
 void paintSubtree(Window& root) {
-  // A window procedure that neither validates nor paints would be asked again forever; its
-  // pending paint is dropped after one delivery instead.
-  while (Window* window = firstNeedingPaint(root)) {
-    const HWND handle = window->handle;
-    if (window->framePending) {
+  std::vector<HWND> waiting;
+  collectNeedingPaint(root, waiting);
+  for (const HWND handle : waiting) {
+    Window* window = findWindow(handle);
+    if (window == nullptr || !needsPaint(*window)) continue;
+    if (window->update.empty()) {
       window->framePending = false;
       SendMessageA(handle, WM_NCPAINT, 1, 0);
-    }
-    if (findWindow(handle) == window && !rectIsEmpty(window->update)) {
+    } else {
       SendMessageA(handle, WM_PAINT, 0, 0);
     }
-    if (findWindow(handle) == window) window->update = {};
   }
 }
 
@@ -119,25 +135,43 @@ BOOL WINAPI InvalidateRect(HWND hWnd, const RECT* lpRect, BOOL bErase) {
   return TRUE;
 }
 
-BOOL WINAPI ValidateRect(HWND hWnd, const RECT*) {
+// Takes the rectangle (all of the client area without one) out of the update region.
+BOOL WINAPI ValidateRect(HWND hWnd, const RECT* lpRect) {
   platform::Window* window = findWindow(hWnd);
   if (window == nullptr) return FALSE;
-  window->update = {};
-  window->erasePending = false;
+  if (lpRect == nullptr) {
+    window->update = {};
+    window->framePending = false;
+  } else {
+    window->update.subtract(*lpRect);
+  }
+  if (window->update.empty()) window->erasePending = false;
   return TRUE;
 }
 
-BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL) {
-  const platform::Window* window = findWindow(hWnd);
+// The bounds of the update region. Asked to erase, it has a background that waits for erasing
+// erased now, as BeginPaint would.
+BOOL WINAPI GetUpdateRect(HWND hWnd, LPRECT lpRect, BOOL bErase) {
+  platform::Window* window = findWindow(hWnd);
   if (window == nullptr) return FALSE;
-  if (lpRect != nullptr) *lpRect = window->update;
-  return !platform::rectIsEmpty(window->update);
+  if (bErase && window->erasePending && !window->update.empty()) {
+    const HDC dc = platform::updateRegionContext(*window);
+    if (SendMessageA(hWnd, WM_ERASEBKGND, WPARAM(dc), 0) != 0) window->erasePending = false;
+    ReleaseDC(hWnd, dc);
+  }
+  if (lpRect != nullptr) *lpRect = window->update.bounds();
+  return !window->update.empty();
 }
 
-BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN, UINT flags) {
+// No region can be made with this API, so a region handle names nothing.
+BOOL WINAPI RedrawWindow(HWND hWnd, const RECT* lprcUpdate, HRGN hrgnUpdate, UINT flags) {
   platform::Window* window = hWnd == nullptr ? &platform::desktop() : findWindow(hWnd);
   if (window == nullptr) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return FALSE;
+  }
+  if (hrgnUpdate != nullptr) {
+    SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
   if (flags & RDW_INVALIDATE) {
@@ -162,14 +196,11 @@ HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint) {
     window->framePending = false;
     SendMessageA(hWnd, WM_NCPAINT, 1, 0);
   }
-  const RECT area = std::exchange(window->update, RECT{});
-  const bool erase = std::exchange(window->erasePending, false);
-  platform::Region clip = platform::visibleRegion(*window, true);
-  const POINT origin = platform::clientOriginOnScreen(*window);
-  clip.intersect(platform::offsetBy(area, origin.x, origin.y));
   *lpPaint = {};
-  lpPaint->hdc = platform::createDeviceContext(hWnd, origin, std::move(clip));
-  lpPaint->rcPaint = area;
+  lpPaint->hdc = platform::updateRegionContext(*window);
+  lpPaint->rcPaint = window->update.bounds();
+  window->update = {};
+  const bool erase = std::exchange(window->erasePending, false);
   lpPaint->fErase = erase && SendMessageA(hWnd, WM_ERASEBKGND, WPARAM(lpPaint->hdc), 0) == 0;
   return lpPaint->hdc;
 }

@@ -20,7 +20,11 @@ Region visibleRegion(const Window& window, bool clientOnly);
 void invalidateClient(Window& window, const RECT* area, bool erase, UINT flags);
 // Marks what becomes visible when a window's rectangle (parent client coordinates) is vacated.
 void exposeInParent(Window& parent, const RECT& area);
-// Sends WM_NCPAINT and WM_PAINT to every window of the subtree that needs them, parents first.
+// The first window of the subtree, parents first, that is shown and waits to be painted: the
+// window of the next WM_PAINT.
+Window* firstNeedingPaint(Window& root);
+// Sends WM_NCPAINT and WM_PAINT once to every window of the subtree that needs them, parents
+// first. A window that does not validate stays invalid, as it would for WM_PAINT from the queue.
 void paintSubtree(Window& root);
 
 }  // namespace platform

@@ -28,6 +28,10 @@ HWND handleOf(const Window* window) {
   return window == nullptr ? nullptr : window->handle;
 }
 
+HWND ownerOf(const Window& window) {
+  return findWindow(window.owner) != nullptr ? window.owner : nullptr;
+}
+
 POINT screenOriginOf(HWND hWnd) {
   const Window* window = hWnd == nullptr ? &platform::desktop() : findWindow(hWnd);
   return window == nullptr ? POINT{} : platform::clientOriginOnScreen(*window);
@@ -43,10 +47,13 @@ HWND WINAPI GetDesktopWindow(void) {
   return platform::desktop().handle;
 }
 
+// A child's parent, a popup's owner; an overlapped window has none, even when owned.
 HWND WINAPI GetParent(HWND hWnd) {
   const Window* window = checked(hWnd);
-  if (window == nullptr || (window->style & WS_CHILD) == 0) return nullptr;
-  return window->parent->handle;
+  if (window == nullptr) return nullptr;
+  if (window->style & WS_CHILD) return window->parent->handle;
+  if (window->style & WS_POPUP) return ownerOf(*window);
+  return nullptr;
 }
 
 HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
@@ -54,7 +61,7 @@ HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
   if (window == nullptr) return nullptr;
   if (uCmd == GW_CHILD)
     return window->children.empty() ? nullptr : window->children.front()->handle;
-  if (uCmd == GW_OWNER) return findWindow(window->owner) != nullptr ? window->owner : nullptr;
+  if (uCmd == GW_OWNER) return ownerOf(*window);
   if (window->parent == nullptr) return nullptr;
   const auto& siblings = window->parent->children;
   switch (uCmd) {
@@ -120,7 +127,9 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex) {
     case GWLP_HINSTANCE:
       return reinterpret_cast<LONG_PTR>(window->instance);
     case GWLP_HWNDPARENT:
-      return reinterpret_cast<LONG_PTR>(handleOf(window->parent));
+      // A top-level window's "parent" is its owner.
+      return reinterpret_cast<LONG_PTR>(platform::isTopLevel(*window) ? ownerOf(*window)
+                                                                      : window->parent->handle);
     default:
       SetLastError(ERROR_INVALID_PARAMETER);
       return 0;

@@ -68,6 +68,8 @@ HWND WINAPI CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindow
     return nullptr;
   }
   Window* window = platform::createWindowRecord(*windowClass, *parent);
+  // A new child goes to the bottom of its siblings' z-order, so creation order is their order.
+  if (dwStyle & WS_CHILD) platform::placeBelow(*window, parent->children.back());
   window->style = platform::initialStyle(dwStyle);
   window->exStyle = dwExStyle;
   window->rect = {X, Y, X + std::max(nWidth, 0), Y + std::max(nHeight, 0)};
@@ -123,6 +125,8 @@ HWND WINAPI SetParent(HWND hWndChild, HWND hWndNewParent) {
   return oldParent->handle;
 }
 
+// The window hears of the change before, in WM_WINDOWPOSCHANGING, where it may alter it, and
+// after, in WM_WINDOWPOSCHANGED, which says with SWP_NOMOVE and SWP_NOSIZE what stayed the same.
 BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, int cy,
                          UINT uFlags) {
   Window* window = findWindow(hWnd);
@@ -131,22 +135,41 @@ BOOL WINAPI SetWindowPos(HWND hWnd, HWND hWndInsertAfter, int X, int Y, int cx, 
     return FALSE;
   }
   const RECT oldRect = window->rect;
+  WINDOWPOS place{hWnd, hWndInsertAfter, X, Y, cx, cy, uFlags};
+  if (uFlags & SWP_NOMOVE) {
+    place.x = oldRect.left;
+    place.y = oldRect.top;
+  }
+  if (uFlags & SWP_NOSIZE) {
+    place.cx = oldRect.right - oldRect.left;
+    place.cy = oldRect.bottom - oldRect.top;
+  }
+  if (!(uFlags & SWP_NOSENDCHANGING)) {
+    SendMessageA(hWnd, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&place));
+    if (findWindow(hWnd) != window) return FALSE;
+  }
+  const UINT flags = place.flags;
   const bool wasVisible = (window->style & WS_VISIBLE) != 0;
-  if (!(uFlags & SWP_NOZORDER) && !platform::placeInZOrder(*window, hWndInsertAfter)) {
+  if (!(flags & SWP_NOZORDER) && !platform::placeInZOrder(*window, place.hwndInsertAfter)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }
-  if (!(uFlags & SWP_NOMOVE))
-    window->rect = platform::offsetBy(window->rect, X - window->rect.left, Y - window->rect.top);
-  if (!(uFlags & SWP_NOSIZE)) {
-    window->rect.right = window->rect.left + std::max(cx, 0);
-    window->rect.bottom = window->rect.top + std::max(cy, 0);
+  window->rect = {place.x, place.y, place.x + std::max(place.cx, 0),
+                  place.y + std::max(place.cy, 0)};
+  if (flags & SWP_SHOWWINDOW) window->style |= WS_VISIBLE;
+  if (flags & SWP_HIDEWINDOW) window->style &= ~WS_VISIBLE;
+  if (!(flags & SWP_NOREDRAW)) {
+    if (wasVisible) platform::exposeInParent(*window->parent, oldRect);
+    if (window->style & WS_VISIBLE) platform::redrawWhole(*window);
   }
-  if (uFlags & SWP_SHOWWINDOW) window->style |= WS_VISIBLE;
-  if (uFlags & SWP_HIDEWINDOW) window->style &= ~WS_VISIBLE;
-  if (uFlags & SWP_NOREDRAW) return TRUE;
-  if (wasVisible) platform::exposeInParent(*window->parent, oldRect);
-  if (window->style & WS_VISIBLE) platform::redrawWhole(*window);
+  if (window->rect.left == oldRect.left && window->rect.top == oldRect.top) {
+    place.flags |= SWP_NOMOVE;
+  }
+  if (window->rect.right - window->rect.left == oldRect.right - oldRect.left &&
+      window->rect.bottom - window->rect.top == oldRect.bottom - oldRect.top) {
+    place.flags |= SWP_NOSIZE;
+  }
+  SendMessageA(hWnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&place));
   return TRUE;
 }
 
@@ -171,13 +194,12 @@ BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow) {
     return wasVisible;
   }
   SendMessageA(hWnd, WM_SHOWWINDOW, show, 0);
-  if (show) {
-    window->style |= WS_VISIBLE;
-    platform::redrawWhole(*window);
-    if (activate) platform::activateWindow(hWnd, WA_ACTIVE);
-  } else {
-    window->style &= ~WS_VISIBLE;
-    platform::exposeInParent(*window->parent, window->rect);
+  if (findWindow(hWnd) != window) return wasVisible;
+  SetWindowPos(hWnd, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                   (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+  if (show && activate && findWindow(hWnd) == window) {
+    platform::activateWindow(hWnd, WA_ACTIVE);
   }
   return wasVisible;
 }
@@ -190,7 +212,7 @@ BOOL WINAPI EnableWindow(HWND hWnd, BOOL bEnable) {
   }
   const bool wasDisabled = (window->style & WS_DISABLED) != 0;
   if (wasDisabled == !bEnable) return wasDisabled;
-  if (!bEnable) platform::dropFocusInside(hWnd);
+  if (!bEnable) platform::dropFocusOf(hWnd);
   window->style ^= WS_DISABLED;
   SendMessageA(hWnd, WM_ENABLE, bEnable ? TRUE : FALSE, 0);
   return wasDisabled;

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "platform/pixels/framebuffer.h"
+#include "platform/pixels/region.h"
 #include "platform/windows/window_class.h"
 
 namespace platform {
@@ -29,7 +30,7 @@ struct Window {
   std::string text;  // Kept by DefWindowProcA; controls may keep their own.
   HICON bigIcon = nullptr;
   HICON smallIcon = nullptr;
-  RECT update{};  // The pending update rectangle in client coordinates.
+  Region update;  // The update region, in client coordinates.
   bool erasePending = false;
   bool framePending = false;
   bool destroying = false;

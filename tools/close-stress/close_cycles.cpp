@@ -157,7 +157,9 @@ class Cycle {
     x_.click(x, y);
   }
 
-  // The box is a second window of the program; Esc is pressed once it has gone again.
+  // The box is a second window of the program; Esc is pressed once it has gone again and the
+  // window has the focus back, as a user waits to see it: with a window manager, the focus
+  // comes back a moment after the box went (Wine's windows, for one, wait for it).
   void closeAfterErrorBox() {
     for (const char* key : {"Tab", "Tab", "1", "0", "1"}) {
       x_.key(key);
@@ -166,6 +168,9 @@ class Cycle {
     if (waitUntil(milliseconds(3000), [&] { return x_.windowsOf(child_).size() > 1; })) {
       x_.key("Return");
       waitUntil(milliseconds(3000), [&] { return x_.windowsOf(child_).size() <= 1; });
+      if (x_.windowManagerRunning()) {
+        waitUntil(milliseconds(2000), [&] { return x_.hasFocus(main_); });
+      }
     } else {
       note_ = "no error box, ";
     }

@@ -4,7 +4,9 @@
 # figures tell whether closing ever ends with anything but status 0.
 #
 # Usage: close_stress.sh [--cycles N] [--load K] [--wm] [--display :N] [--ways "WAY ..."]
-#                        CLOSE_CYCLES ALCOHOL75
+#                        CLOSE_CYCLES PROGRAM [ARGS...]
+#   PROGRAM       alcohol75, or a command that becomes the program's process (exec), such as
+#                 tools/wine/wine_program.sh for alcohol75.exe under Wine
 #   --cycles N    cycles per way (default 200)
 #   --load K      K busy loops keep the processors loaded meanwhile (default 0)
 #   --wm          runs openbox, and adds the title bar's close button to the ways
@@ -21,20 +23,24 @@ load=0
 wm=no
 display=""
 ways="esc alt-f4 delete-window error-box type-ahead click-ahead"
-while [ $# -gt 2 ]; do
+while [ $# -gt 0 ]; do
   case $1 in
     --cycles) cycles=$2 ;;
     --load) load=$2 ;;
     --wm) wm=yes; ways="$ways title-close"; shift; continue ;;
     --display) display=$2 ;;
     --ways) ways=$2 ;;
-    *) echo "unknown option $1" >&2; exit 2 ;;
+    --*) echo "unknown option $1" >&2; exit 2 ;;
+    *) break ;;
   esac
   shift 2
 done
-[ $# -eq 2 ] || { echo "usage: close_stress.sh [options] CLOSE_CYCLES ALCOHOL75" >&2; exit 2; }
+if [ $# -lt 2 ]; then
+  echo "usage: close_stress.sh [options] CLOSE_CYCLES PROGRAM [ARGS...]" >&2
+  exit 2
+fi
 driver=$1
-program=$2
+shift
 
 for tool in Xvfb xprop; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIPPED: $tool is missing"; exit 77; }
@@ -64,6 +70,6 @@ done
 echo "$cycles cycles per way, $load busy loops, window manager: $wm, display $DISPLAY"
 status=0
 for way in $ways; do
-  "$driver" --cycles "$cycles" --log "$session_dir/program.log" "$way" "$program" || status=1
+  "$driver" --cycles "$cycles" --log "$session_dir/program.log" "$way" "$@" || status=1
 done
 exit $status

@@ -1,4 +1,5 @@
-# Shared by the desktop scripts: a private X server on a free display number, ended on exit.
+# Shared by every script that needs an X server (the desktop checks, the close-path stress, the
+# Wine runs): a private X server on a free display number, ended on exit.
 # Source it, then call start_xvfb; DISPLAY then names the new server. Scripts that need more
 # cleaning up set extra_cleanup to a command; those that need another screen set xvfb_screen.
 
@@ -36,10 +37,10 @@ start_xvfb() {
   rm -f "$session_dir/display"
   if [ -n "${1:-}" ]; then
     Xvfb "$1" -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp -noreset \
-      3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
+      3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
   else
     Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp -noreset \
-      3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
+      3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
   fi
   xvfb_pid=$!
   for _ in $(seq 100); do

@@ -4,45 +4,12 @@
 #include <vector>
 
 #include "tools/drive/png_file.h"
+#include "tools/drive/send_input.h"
 
 namespace {
 
 constexpr const char* kOtherProgramClassName = "Alcohol75DriveOtherProgram";
 constexpr UINT kGbkCodePage = 936;
-
-// Keys of the extended block (the arrows and the editing keys beside them) carry the extended
-// flag, as a real keyboard reports them.
-bool isExtendedKey(BYTE key) {
-  switch (key) {
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-    case VK_HOME:
-    case VK_END:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_INSERT:
-    case VK_DELETE:
-      return true;
-    default:
-      return false;
-  }
-}
-
-void sendKey(BYTE key, DWORD flags) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.wScan = WORD(MapVirtualKeyA(key, MAPVK_VK_TO_VSC));
-  input.ki.dwFlags = flags | (isExtendedKey(key) ? KEYEVENTF_EXTENDEDKEY : 0);
-  SendInput(1, &input, sizeof(input));
-}
-
-// The normalised absolute coordinate that the system maps back onto exactly this pixel.
-LONG normalised(LONG pixel, int screenSize) {
-  return LONG((LONGLONG(pixel) * 65536 + screenSize - 1) / screenSize);
-}
 
 HWND createClipboardOwner() {
   return CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
@@ -69,33 +36,24 @@ WindowsInput::~WindowsInput() {
   if (clipboardOwner_ != nullptr) DestroyWindow(clipboardOwner_);
 }
 
-void WindowsInput::sendMouse(POINT screen, DWORD button) {
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dx = normalised(screen.x, GetSystemMetrics(SM_CXSCREEN));
-  input.mi.dy = normalised(screen.y, GetSystemMetrics(SM_CYSCREEN));
-  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
-  SendInput(1, &input, sizeof(input));
-}
-
 void WindowsInput::pressMouseButton(POINT screen) {
-  sendMouse(screen, MOUSEEVENTF_LEFTDOWN);
+  sendMouseInput(screen, MOUSEEVENTF_LEFTDOWN);
   buttonHeld_ = true;
   buttonAt_ = screen;
 }
 
 void WindowsInput::releaseMouseButton(POINT screen) {
-  sendMouse(screen, MOUSEEVENTF_LEFTUP);
+  sendMouseInput(screen, MOUSEEVENTF_LEFTUP);
   buttonHeld_ = false;
 }
 
 void WindowsInput::pressKey(BYTE virtualKey) {
-  sendKey(virtualKey, 0);
+  sendKeyInput(virtualKey, 0);
   heldKeys_.insert(virtualKey);
 }
 
 void WindowsInput::releaseKey(BYTE virtualKey) {
-  sendKey(virtualKey, KEYEVENTF_KEYUP);
+  sendKeyInput(virtualKey, KEYEVENTF_KEYUP);
   heldKeys_.erase(virtualKey);
 }
 

@@ -28,8 +28,6 @@ class WindowsInput final : public InputDevice {
   void releaseEverything();
 
  private:
-  void sendMouse(POINT screen, DWORD button);
-
   HWND clipboardOwner_ = nullptr;
   HWND otherProgram_ = nullptr;
   HWND switchedFrom_ = nullptr;

@@ -17,21 +17,11 @@ if [ ! -f "$prefix/system.reg" ]; then
 fi
 mkdir -p "$out"
 
-xvfb_pid= wine_pid=
-finish() {
-  [ -n "$wine_pid" ] && kill "$wine_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-}
-trap finish EXIT
-trap 'exit 1' INT TERM
-
-# Xvfb picks a free display number and writes it to the file.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$out/display" ] && break; sleep 0.1; done
-[ -s "$out/display" ] || { echo "check_wine_paint.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$out/display")" WINEPREFIX="$prefix" WINEDEBUG=-all LANG=zh_CN.UTF-8
-export LC_ALL=zh_CN.UTF-8
+wine_pid=
+. "$(dirname "$0")/../desktop-check/xvfb_session.sh"
+extra_cleanup='[ -z "$wine_pid" ] || kill "$wine_pid" 2>/dev/null'
+start_xvfb || exit 1
+export WINEPREFIX="$prefix" WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 
 face=$(wine reg query 'HKCU\Control Panel\Colors' /v ButtonFace 2>/dev/null |
        tr -d '\r' | awk '$1 == "ButtonFace" { print $3 "," $4 "," $5 }')

@@ -15,8 +15,11 @@ prefix=$1
 stamp=$(cksum < "$0")
 [ "$(cat "$prefix/.alcohol75-ready" 2>/dev/null)" = "$stamp" ] && exit 0
 command -v wine >/dev/null || { echo "make_prefix.sh: wine is not installed" >&2; exit 77; }
-# wineboot wants a display; without one the script runs itself again under a private Xvfb.
-if [ -z "${DISPLAY:-}" ]; then exec xvfb-run --auto-servernum sh "$0" "$@"; fi
+# wineboot wants a display; without one the script starts a private X server for itself.
+if [ -z "${DISPLAY:-}" ]; then
+  . "$(dirname "$0")/../desktop-check/xvfb_session.sh"
+  start_xvfb
+fi
 
 export WINEPREFIX="$prefix" WINEARCH=win32 WINEDEBUG=-all LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 # Neither Mono nor Gecko: the program needs none, and their installers would wait for an answer.
@@ -39,10 +42,13 @@ wine reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /t REG_SZ 
   >/dev/null 2>&1
 # The driver clicks close boxes, so Wine draws its windows' frames itself, as Windows does, and
 # manages them itself, instead of leaving both to a window manager that the tests do not run (a
-# managed window waits two seconds for one as it closes). alcohol75.exe keeps Wine's defaults.
-for setting in Decorated Managed; do
-  wine reg add 'HKCU\Software\Wine\AppDefaults\alcohol75-drive.exe\X11 Driver' /v $setting \
-    /t REG_SZ /d N /f >/dev/null 2>&1
+# managed window waits two seconds for one as it closes). The API test suite, which opens and
+# closes hundreds of windows, likewise. alcohol75.exe keeps Wine's defaults.
+for program in alcohol75-drive.exe platform_api_tests.exe; do
+  for setting in Decorated Managed; do
+    wine reg add "HKCU\\Software\\Wine\\AppDefaults\\$program\\X11 Driver" /v $setting \
+      /t REG_SZ /d N /f >/dev/null 2>&1
+  done
 done
 wineserver --wait
 echo "$stamp" > "$prefix/.alcohol75-ready"

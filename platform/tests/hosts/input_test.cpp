@@ -140,8 +140,6 @@ TEST_F(Input, FocusMovesWithKillFocusBeforeSetFocus) {
   EXPECT_EQ(receivedNotifications()[0].from, a);
   EXPECT_EQ(receivedNotifications()[1].code, EN_SETFOCUS);
   EXPECT_EQ(GetActiveWindow(), top);
-  EnableWindow(top, FALSE);
-  EXPECT_EQ(GetFocus(), nullptr) << "disabling the window takes the focus from its controls";
 }
 
 TEST_F(Input, TypingEditsTheFocusedEditBox) {
@@ -318,6 +316,8 @@ TEST_F(Input, TranslateMessageMakesCharactersWithTheHeldModifiers) {
     UINT character = 0;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (msg.message == WM_CHAR) character = UINT(msg.wParam);
+      // Paint stays in the queue until it is done.
+      if (msg.message == WM_PAINT) DispatchMessageA(&msg);
       TranslateMessage(&msg);
     }
     for (auto key = row.keys.rbegin(); key != row.keys.rend(); ++key) platform::releaseKey(*key);

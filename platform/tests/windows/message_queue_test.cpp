@@ -10,8 +10,7 @@ class MessageQueue : public ::testing::Test {
   void SetUp() override {
     useFreshScreen();
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    }
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
     window = createPainted(nullptr, WS_POPUP, {0, 0, 100, 100}, RGB(1, 2, 3));
     child = createPainted(window, WS_CHILD, {0, 0, 10, 10}, RGB(1, 2, 3));
   }
@@ -63,22 +62,23 @@ TEST_F(MessageQueue, DispatchSendsToTheWindowProcedure) {
   EXPECT_EQ(receivedNotifications()[0].from, child);
 }
 
-// Without input the front window is closed as by its close box; with no window left nothing
-// can happen any more and GetMessageA fails instead of waiting forever.
-TEST_F(MessageQueue, WhenInputEndsTheFrontWindowIsClosed) {
+// When the host says no input can come any more, GetMessageA fails instead of waiting forever;
+// what the end of input means is the host's affair, so the windows stay as they are.
+TEST_F(MessageQueue, WhenInputEndsGetMessageFailsAndTheWindowsStay) {
   useCallbackHost(nullptr);
   DestroyWindow(window);
   window = createPainted(nullptr, WS_POPUP | WS_CAPTION | WS_SYSMENU, {0, 0, 100, 100}, 0);
   ShowWindow(window, SW_SHOW);
   MSG msg;
-  ASSERT_EQ(GetMessageA(&msg, nullptr, 0, 0), TRUE);
-  EXPECT_EQ(msg.message, UINT(WM_SYSCOMMAND));
-  DispatchMessageA(&msg);
-  EXPECT_FALSE(IsWindow(window));
-  EXPECT_EQ(GetMessageA(&msg, nullptr, 0, 0), -1);
+  BOOL got;
+  while ((got = GetMessageA(&msg, nullptr, 0, 0)) == TRUE) DispatchMessageA(&msg);
+  EXPECT_EQ(got, -1);
+  EXPECT_TRUE(IsWindow(window));
 }
 
-TEST_F(MessageQueue, WaitingPaintsWhatIsPendingFirst) {
+// Paint comes from the queue before the host is asked for input, so the user sees what the
+// program drew before it waits.
+TEST_F(MessageQueue, PaintIsTakenBeforeWaitingForInput) {
   bool paintedBeforeWait = false;
   useCallbackHost([&] {
     paintedBeforeWait = screenPixel(50, 50) == RGB(9, 9, 9);
@@ -89,7 +89,11 @@ TEST_F(MessageQueue, WaitingPaintsWhatIsPendingFirst) {
   window = createPainted(nullptr, WS_POPUP, {0, 0, 100, 100}, RGB(9, 9, 9));
   ShowWindow(window, SW_SHOW);
   MSG msg;
-  ASSERT_EQ(GetMessageA(&msg, nullptr, 0, 0), TRUE);
+  int paints = 0;
+  for (; GetMessageA(&msg, nullptr, 0, 0) == TRUE && msg.message == WM_PAINT; ++paints) {
+    DispatchMessageA(&msg);
+  }
+  EXPECT_GT(paints, 0);
   EXPECT_EQ(msg.message, UINT(WM_USER));
   EXPECT_TRUE(paintedBeforeWait);
 }

@@ -49,7 +49,7 @@ TEST_F(WindowManager, SetWindowPosPlacesSiblingsInZOrder) {
   const HWND a = createPainted(top, WS_CHILD, {0, 0, 10, 10}, kRed);
   const HWND b = createPainted(top, WS_CHILD, {0, 0, 10, 10}, kRed);
   const HWND c = createPainted(top, WS_CHILD, {0, 0, 10, 10}, kRed);
-  EXPECT_EQ(GetWindow(top, GW_CHILD), c) << "new children start on top";
+  EXPECT_EQ(GetWindow(top, GW_CHILD), a) << "new children go to the bottom";
   const UINT keep = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
   SetWindowPos(a, HWND_TOP, 0, 0, 0, 0, keep);
   SetWindowPos(b, a, 0, 0, 0, 0, keep);
